@@ -1,0 +1,108 @@
+#include "entry/form1.h"
+
+#include "entry/center_form.h"
+#include "entry/item_lists.h"
+
+namespace entry {
+
+Form1::Form1(platform::Desktop& desktop) : forms::Form("Form1"), desktop_(desktop) {
+  BuildDesign();
+  ConnectEvents();
+}
+
+void Form1::ConnectEvents() {
+  OnLoad = [this] { Form_Load(); };
+  OnUnload = [this] { Form_Unload(); };
+  KeyPress = [this](int& key) { Form_KeyPress(key); };
+  TabStrip1.Click = [this] { TabStrip1_Click(); };
+  Exit.Click = [this] { Exit_Click(); };
+  for (int i = 1; i <= 3; ++i) LogType(i).Click = [this, i] { LogType_Click(i); };
+  Methods.Change = [this] { Methods_Change(); };
+  for (int i = 1; i <= 10; ++i) {
+    ToDepth(i).GotFocus = [this, i] { ToDepth_GotFocus(i); };
+    ToDepth(i).LostFocus = [this, i] { ToDepth_LostFocus(i); };
+    StringToDepth(i).GotFocus = [this, i] { StringToDepth_GotFocus(i); };
+    StringToDepth(i).LostFocus = [this, i] { StringToDepth_LostFocus(i); };
+    SealToDepth(i).GotFocus = [this, i] { SealToDepth_GotFocus(i); };
+    SealToDepth(i).LostFocus = [this, i] { SealToDepth_LostFocus(i); };
+    StrataPattern(i).GotFocus = [this, i] { StrataPattern_GotFocus(i); };
+    SamplingMethod(i).GotFocus = [this, i] { SamplingMethod_GotFocus(i); };
+    StrataPattern(i).LostFocus = [this, i] { StrataPattern_LostFocus(i); };
+    SamplingMethod(i).LostFocus = [this, i] { SamplingMethod_LostFocus(i); };
+    StrataCode(i).Change = [this, i] { StrataCode_Change(i); };
+    Description(i).Change = [this, i] { Description_Change(i); };
+    SampleNo(i).Change = [this, i] { SampleNo_Change(i); };
+    Penetration(i).Change = [this, i] { Penetration_Change(i); };
+    Rate(i).Change = [this, i] { Rate_Change(i); };
+    Remarks(i).Change = [this, i] { Remarks_Change(i); };
+  }
+  StrataDropDown.Click = [this] { StrataDropDown_Click(); };
+  StrataDropDown.LostFocus = [this] { StrataDropDown_LostFocus(); };
+  SamplerDropDown.Click = [this] { SamplerDropDown_Click(); };
+  SamplerDropDown.LostFocus = [this] { SamplerDropDown_LostFocus(); };
+  PgDnBttn.Click = [this] { PgDnBttn_Click(); };
+  PgUpBttn.Click = [this] { PgUpBttn_Click(); };
+  InsertBttn.Click = [this] { InsertBttn_Click(); };
+  DeleteBttn.Click = [this] { DeleteBttn_Click(); };
+}
+
+void Form1::Form_Load() {
+  ToDepthOK = true;
+  StringDepthOK = true;
+  SealDepthOK = true;
+  ShowingPage = false;
+
+  CenterForm(*this, desktop_);
+
+  // The design already selects LogType(1) and shows the Boring Log layout.
+  LogTypeNo = 1;
+
+  Header.SetVisible(true);
+  Data.SetVisible(false);
+  WellString.SetVisible(false);
+  FilterPack.SetVisible(false);
+
+  SamplerDropDown.SetVisible(false);
+  StrataDropDown.SetVisible(false);
+
+  for (std::string_view item : kStrataItems) StrataDropDown.AddItem(std::string(item));
+  for (int i = 1; i <= 10; ++i) {
+    for (std::string_view item : kStringTypeItems) StringType(i).AddItem(std::string(item));
+    for (std::string_view item : kSealOrFilterItems) SealOrFilter(i).AddItem(std::string(item));
+  }
+
+  LithologyRecords.Reset();
+
+  CurrentPage = 1;
+  PgUpBttn.SetEnabled(false);
+
+  LoadingLog = false;
+  LogSaved = true;
+  LogUntouched = true;
+}
+
+void Form1::TabStrip1_Click() {
+  if (TabStrip1.SelectedTab() == 1) {
+    Header.SetVisible(true);
+    Data.SetVisible(false);
+    WellString.SetVisible(false);
+    FilterPack.SetVisible(false);
+  } else {
+    Header.SetVisible(false);
+    Data.SetVisible(LogTypeNo != 2);
+    WellString.SetVisible(LogTypeNo == 2);
+    FilterPack.SetVisible(LogTypeNo == 2);
+    ShowPage();
+  }
+}
+
+// Ending: at once, with no question, whatever is unsaved.
+void Form1::Exit_Click() {
+  if (endProgram) endProgram();
+}
+
+void Form1::Form_Unload() {
+  if (endProgram) endProgram();
+}
+
+}  // namespace entry

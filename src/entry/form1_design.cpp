@@ -1,0 +1,310 @@
+// The window design of Form1: every control's place and size (twips), caption, font and kind,
+// and the tab order.
+#include <string>
+#include <vector>
+
+#include "entry/form1.h"
+
+namespace entry {
+
+namespace {
+
+constexpr int kGrey = 0xC0C0C0;
+
+void Place(Control& c, int left, int top, int width, int height) {
+  c.Move(left, top, width, height);
+}
+
+forms::Font HeaderLabelFont(bool underline = false) {
+  forms::Font f;
+  f.bold = true;
+  f.underline = underline;
+  return f;
+}
+
+forms::Font UnderlinedFont() {
+  forms::Font f;
+  f.underline = true;
+  return f;
+}
+
+void Label(Control& c, const char* caption, int left, int top, int width, int height,
+           forms::Align align = forms::Align::Left) {
+  c.SetCaption(caption);
+  c.alignment = align;
+  c.wordWrap = true;
+  Place(c, left, top, width, height);
+}
+
+void Field(Control& c, int left, int top, int width, int height) {
+  Place(c, left, top, width, height);
+}
+
+void MultiLine(Control& c, int left, int top, int width, int height, forms::ScrollBars bars) {
+  c.multiLine = true;
+  c.scrollBars = bars;
+  Place(c, left, top, width, height);
+}
+
+}  // namespace
+
+void Form1::BuildDesign() {
+  SetCaption("Corvane - Geologic Log Reporting");
+  style.fixedBorder = true;
+  style.minimizeButton = true;
+  style.maximizeButton = false;
+  keyPreview = true;
+  SetWidth(9480);
+  SetHeight(7110);
+
+  // Menus: access letters only, no shortcut keys.
+  File.SetCaption("&File");
+  Open.SetCaption("&Open Log File");
+  Save.SetCaption("&Save Log File");
+  SaveAs.SetCaption("Save Log File &As");
+  MenuPrint.SetCaption("&Print Corvane Report");
+  Exit.SetCaption("E&xit");
+  for (Control* sep : {&Sep1, &Sep2, &Sep3}) {
+    sep->separator = true;
+    sep->SetCaption("-");
+  }
+  Help.SetCaption("&Help");
+  MenuBackground.SetCaption("&Background");
+  MenuInstruct.SetCaption("&Instructions");
+  MenuPattern.SetCaption("&Strata Pattern Legend");
+  MenuDisclaimer.SetCaption("&License Agreement && Disclaimer");
+  About.SetCaption("&About Corvane");
+
+  Place(TabStrip1, 0, 0, 9495, 7095);
+  TabStrip1.AddTab("General Information", "Header");
+  TabStrip1.AddTab("Sub-Surface Data", "Data");
+
+  Place(Header, 60, 360, 9375, 6675);
+  Place(Data, 60, 360, 9375, 6675);
+  WellString.SetCaption("Well String");
+  Place(WellString, 60, 360, 4650, 6675);
+  FilterPack.SetCaption("Filter and Seal");
+  Place(FilterPack, 4770, 360, 4650, 6675);
+
+  // --- Frame Header ---
+  const int logTypeLeft[] = {1140, 2400, 3960};
+  const int logTypeWidth[] = {1155, 1455, 915};
+  const char* logTypeCaption[] = {"Boring Log", "Monitoring Well", "Test Pit"};
+  for (int i = 1; i <= 3; ++i) {
+    Control& b = Add(Kind::OptionButton, "LogType", &Header, i);
+    b.SetCaption(logTypeCaption[i - 1]);
+    Place(b, logTypeLeft[i - 1], 240, logTypeWidth[i - 1], 255);
+    LogType.push_back(&b);
+  }
+  LogType(1).SetValue(1);
+  Label(Label1, "Log Type:", 120, 270, 975, 195);
+
+  Field(ID, 1140, 600, 2115, 315);
+  Label(IDLabel, "Boring No.:", 120, 660, 975, 195);
+  Field(Units, 5100, 600, 735, 315);
+  Label(UnitsLabel, "Units of Measure:", 3480, 660, 1575, 195);
+  Field(StartDate, 6540, 660, 1275, 315);
+  Field(StartTime, 7920, 660, 1275, 315);
+  Label(StartLabel, "Start:", 5940, 720, 555, 195);
+  Field(FinishDate, 6540, 1020, 1275, 315);
+  Field(FinishTime, 7920, 1020, 1275, 315);
+  Label(FinishLabel, "Finish:", 5940, 1080, 555, 195);
+  Label(DateLabel, "       Date      ", 6480, 420, 1395, 195, forms::Align::Center);
+  Label(TimeLabel, "       Time      ", 7860, 420, 1395, 195, forms::Align::Center);
+  Field(Elevation, 1740, 1020, 1935, 315);
+  Label(ElevationLabel, "Surface Elevation:", 120, 1080, 1635, 195);
+  Field(Datum, 4620, 1020, 1155, 315);
+  Label(DatumLabel, "Datum:", 3900, 1080, 675, 195);
+  Field(CompName, 1560, 1440, 7635, 315);
+  Label(CompNameLabel, "Company Name:", 120, 1500, 1395, 195);
+  Field(SiteName, 1140, 1860, 8055, 315);
+  Label(SiteNameLabel, "Site Name:", 120, 1920, 975, 195);
+  Field(Location, 1140, 2280, 8055, 315);
+  Label(LocationLabel, "Location:", 120, 2340, 975, 195);
+  Field(Inspector, 1140, 2700, 8055, 315);
+  Label(InspectorLabel, "Logged By:", 120, 2760, 975, 195);
+  Field(Contractor, 1140, 3120, 8055, 315);
+  Label(ContractorLabel, "Contractor:", 120, 3180, 975, 195);
+  Field(Conditions, 1140, 3540, 8055, 315);
+  Label(ConditionsLabel, "Conditions:", 120, 3600, 975, 195);
+  Field(EquipType, 1680, 3960, 3735, 315);
+  Label(EquipTypeLabel, "Equipment Type:", 120, 4020, 1455, 255);
+  Field(TorqDimLevel, 7740, 3960, 1455, 315);
+  Label(TorqDimLevelLabel, "Sample Hammer Torque:", 5460, 4020, 2235, 255, forms::Align::Right);
+  MultiLine(Comments, 120, 4620, 5295, 1935, forms::ScrollBars::Vertical);
+  Label(CommentsLabel, "Comments:", 120, 4380, 975, 255);
+  MultiLine(Methods, 5580, 4620, 3615, 1635, forms::ScrollBars::Both);
+  Label(MethodLabel, "Sampling Methods:", 5580, 4380, 2775, 255);
+  Place(PrintLogo, 5580, 6360, 195, 195);
+  PrintLogo.SetValue(1);
+  Label(PrintLogoCaption, "Include Vellacort Logo on Report", 5820, 6360, 2655, 195);
+
+  for (Control* label : {&Label1, &IDLabel, &UnitsLabel, &StartLabel, &FinishLabel,
+                         &ElevationLabel, &DatumLabel, &CompNameLabel, &SiteNameLabel,
+                         &LocationLabel, &InspectorLabel, &ContractorLabel, &ConditionsLabel,
+                         &EquipTypeLabel, &TorqDimLevelLabel, &CommentsLabel, &MethodLabel})
+    label->SetFont(HeaderLabelFont());
+  DateLabel.SetFont(HeaderLabelFont(true));
+  TimeLabel.SetFont(HeaderLabelFont(true));
+
+  // --- Frame Data: the lithology table ---
+  for (int i = 1; i <= 10; ++i) {
+    const int y = 720 + 540 * (i - 1);
+    Control& no = Add(Kind::Label, "RecordNo", &Data, i);
+    Label(no, std::to_string(i).c_str(), 60, y + 60, 255, 255, forms::Align::Right);
+    RecordNo.push_back(&no);
+    Control& from = Add(Kind::ComboBox, "FromDepth", &Data, i);
+    Field(from, 360, y, 615, 315);
+    from.backColor = kGrey;
+    from.SetEnabled(false);
+    FromDepth.push_back(&from);
+    Control& to = Add(Kind::ComboBox, "ToDepth", &Data, i);
+    Field(to, 960, y, 615, 315);
+    ToDepth.push_back(&to);
+    Control& pattern = Add(Kind::ComboBox, "StrataPattern", &Data, i);
+    Field(pattern, 1560, y, 615, 315);
+    StrataPattern.push_back(&pattern);
+    Control& code = Add(Kind::ComboBox, "StrataCode", &Data, i);
+    Field(code, 2160, y, 615, 315);
+    StrataCode.push_back(&code);
+    Control& description = Add(Kind::TextBox, "Description", &Data, i);
+    MultiLine(description, 2760, y, 1755, 555, forms::ScrollBars::Vertical);
+    Description.push_back(&description);
+    Control& sample = Add(Kind::ComboBox, "SampleNo", &Data, i);
+    Field(sample, 4500, y, 615, 315);
+    SampleNo.push_back(&sample);
+    Control& method = Add(Kind::ComboBox, "SamplingMethod", &Data, i);
+    Field(method, 5100, y, 735, 315);
+    SamplingMethod.push_back(&method);
+    Control& penetration = Add(Kind::ComboBox, "Penetration", &Data, i);
+    Field(penetration, 5820, y, 855, 315);
+    Penetration.push_back(&penetration);
+    Control& rate = Add(Kind::ComboBox, "Rate", &Data, i);
+    Field(rate, 6660, y, 855, 315);
+    Rate.push_back(&rate);
+    Control& remarks = Add(Kind::TextBox, "Remarks", &Data, i);
+    MultiLine(remarks, 7500, y, 1755, 555, forms::ScrollBars::Vertical);
+    Remarks.push_back(&remarks);
+  }
+  Label(NoLabel, "No.", 60, 420, 315, 255, forms::Align::Center);
+  Label(FromLabel, "From", 360, 420, 615, 255, forms::Align::Center);
+  Label(ToLabel, "To", 960, 420, 615, 255, forms::Align::Center);
+  Label(DepthLabel, "        Depth        ", 360, 180, 1215, 255, forms::Align::Center);
+  DepthLabel.SetFont(UnderlinedFont());
+  Label(PatternLabel, "Strata Pattern ", 1560, 240, 615, 435, forms::Align::Center);
+  Label(CodeLabel, "Strata Code", 2160, 240, 615, 435, forms::Align::Center);
+  Label(DescriptionLabel, "Description of Material", 2820, 420, 1635, 255);
+  Label(SampleNoLabel, "Sample No.", 4500, 240, 615, 435, forms::Align::Center);
+  Label(SamplerLabel, "Sampling Method", 5100, 240, 735, 435, forms::Align::Center);
+  Label(PenetrationLabel, "Penetration Type", 5820, 240, 855, 435, forms::Align::Center);
+  Label(RateLabel, "Penetration Rate", 6660, 240, 855, 435, forms::Align::Center);
+  Label(RemarksLabel, "Remarks", 7500, 420, 1755, 255, forms::Align::Center);
+
+  PgUpBttn.SetCaption("Page Up");
+  Place(PgUpBttn, 240, 6240, 1035, 315);
+  PgDnBttn.SetCaption("Page Down");
+  Place(PgDnBttn, 1320, 6240, 1035, 315);
+  InsertBttn.SetCaption("Insert Row");
+  Place(InsertBttn, 2400, 6240, 1035, 315);
+  DeleteBttn.SetCaption("Delete Row");
+  Place(DeleteBttn, 3480, 6240, 1035, 315);
+
+  StrataDropDown.editable = false;
+  Place(StrataDropDown, 4800, 5940, 2475, 345);
+  forms::Font fixedPitch;
+  fixedPitch.name = "Fixedsys";
+  fixedPitch.size = 9;
+  StrataDropDown.SetFont(fixedPitch);
+  SamplerDropDown.editable = false;
+  Place(SamplerDropDown, 4800, 6300, 2475, 315);
+
+  // --- Frame WellString ---
+  Field(StringStandUp, 2340, 240, 1275, 315);
+  Label(StringStandUpLabel, "Standup Length:", 1080, 300, 1275, 195);
+  for (int i = 1; i <= 10; ++i) {
+    const int y = 1140 + 540 * (i - 1);
+    Control& no = Add(Kind::Label, "StringRecordNo", &WellString, i);
+    Label(no, std::to_string(i).c_str(), 120, y + 60, 255, 255, forms::Align::Right);
+    StringRecordNo.push_back(&no);
+    Control& from = Add(Kind::ComboBox, "StringFromDepth", &WellString, i);
+    Field(from, 420, y, 615, 315);
+    from.backColor = kGrey;
+    from.SetEnabled(false);
+    StringFromDepth.push_back(&from);
+    Control& to = Add(Kind::ComboBox, "StringToDepth", &WellString, i);
+    Field(to, 1020, y, 615, 315);
+    StringToDepth.push_back(&to);
+    Control& type = Add(Kind::ComboBox, "StringType", &WellString, i);
+    type.editable = false;
+    Field(type, 1620, y, 1095, 315);
+    StringType.push_back(&type);
+    Control& description = Add(Kind::TextBox, "StringDescription", &WellString, i);
+    MultiLine(description, 2700, y, 1755, 555, forms::ScrollBars::Vertical);
+    StringDescription.push_back(&description);
+  }
+  Label(StringNoLabel, "No.", 120, 840, 315, 255, forms::Align::Center);
+  Label(StringFromDepthLabel, "From", 420, 840, 615, 255, forms::Align::Center);
+  Label(StringToDepthLabel, "To", 1020, 840, 615, 255, forms::Align::Center);
+  Label(StringDepthLabel, "        Depth        ", 420, 600, 1215, 255, forms::Align::Center);
+  StringDepthLabel.SetFont(UnderlinedFont());
+  Label(StringTypeLabel, "String Type", 1860, 660, 555, 435, forms::Align::Center);
+  Label(StringDescriptionLabel, "Description of Material", 2700, 840, 1635, 255);
+
+  // --- Frame FilterPack ---
+  Field(TotalDepth, 2400, 300, 1275, 315);
+  Label(TotalDepthLabel, "Total Depth:", 1440, 360, 975, 195);
+  for (int i = 1; i <= 10; ++i) {
+    const int y = i <= 9 ? 1200 + 540 * (i - 1) : 6000;
+    Control& no = Add(Kind::Label, "SealRecordNo", &FilterPack, i);
+    Label(no, std::to_string(i).c_str(), 120, y + 60, 255, 255, forms::Align::Right);
+    SealRecordNo.push_back(&no);
+    Control& from = Add(Kind::ComboBox, "SealFromDepth", &FilterPack, i);
+    Field(from, 420, y, 615, 315);
+    from.backColor = kGrey;
+    from.SetEnabled(false);
+    SealFromDepth.push_back(&from);
+    Control& to = Add(Kind::ComboBox, "SealToDepth", &FilterPack, i);
+    Field(to, 1020, y, 615, 315);
+    SealToDepth.push_back(&to);
+    Control& fill = Add(Kind::ComboBox, "SealOrFilter", &FilterPack, i);
+    fill.editable = false;
+    Field(fill, 1620, y, 1095, 315);
+    SealOrFilter.push_back(&fill);
+    Control& description = Add(Kind::TextBox, "SealDescription", &FilterPack, i);
+    MultiLine(description, 2700, y, 1755, 555, forms::ScrollBars::Vertical);
+    SealDescription.push_back(&description);
+  }
+  Label(SealNoLabel, "No.", 120, 900, 315, 255, forms::Align::Center);
+  Label(SealFromDepthLabel, "From", 420, 900, 615, 255, forms::Align::Center);
+  Label(SealToDepthLabel, "To", 1020, 900, 615, 255, forms::Align::Center);
+  Label(SealDepthLabel, "        Depth        ", 420, 660, 1215, 255, forms::Align::Center);
+  SealDepthLabel.SetFont(UnderlinedFont());
+  Label(SealOrFilterLabel, "Annular Fill Material", 1620, 720, 975, 435, forms::Align::Center);
+  Label(SealDescriptionLabel, "Description of Material", 2700, 900, 1635, 255);
+
+  // --- Tab order: the header, the lithology table, the two well tables ---
+  std::vector<Control*> order = {&ID,         &Units,      &Elevation,  &Datum,
+                                 &StartDate,  &StartTime,  &FinishDate, &FinishTime,
+                                 &CompName,   &SiteName,   &Location,   &Inspector,
+                                 &Contractor, &Conditions, &EquipType,  &TorqDimLevel,
+                                 &Methods,    &Comments,   &PrintLogo};
+  for (int i = 1; i <= 3; ++i) order.push_back(&LogType(i));
+  for (int i = 1; i <= 10; ++i) {
+    for (ControlArray* column : {&ToDepth, &StrataPattern, &StrataCode, &Description, &SampleNo,
+                                 &SamplingMethod, &Penetration, &Rate, &Remarks})
+      order.push_back(&(*column)(i));
+  }
+  for (Control* c : {&StrataDropDown, &SamplerDropDown, &PgUpBttn, &PgDnBttn, &InsertBttn,
+                     &DeleteBttn, &StringStandUp})
+    order.push_back(c);
+  for (int i = 1; i <= 10; ++i)
+    for (ControlArray* column : {&StringToDepth, &StringType, &StringDescription})
+      order.push_back(&(*column)(i));
+  order.push_back(&TotalDepth);
+  for (int i = 1; i <= 10; ++i)
+    for (ControlArray* column : {&SealToDepth, &SealOrFilter, &SealDescription})
+      order.push_back(&(*column)(i));
+  SetTabOrder(std::move(order));
+}
+
+}  // namespace entry

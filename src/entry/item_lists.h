@@ -1,0 +1,33 @@
+#pragma once
+// The fixed item lists of the main window. The positions of the two well-table lists are
+// stored in the log file, so their order is part of the file format.
+#include <array>
+#include <string_view>
+
+namespace entry {
+
+inline constexpr std::string_view kStrataSeparator = "***************************";
+
+// The strata pick list: a pattern code padded to four characters, a dash and the name.
+inline constexpr std::array<std::string_view, 39> kStrataItems = {
+    "TS  -Topsoil",      "CL  -Clay",         "SLCL-Silty Clay",  "SACL-Sandy Clay",
+    "SL  -Silt",         "CLSL-Clay Silt",    "SASL-Sandy Silt",  "SA  -Sand",
+    "CLSA-Clay Sand",    "SLSA-Silty Sand",   "GR  -Gravel",      "SLGR-Silty Gravel",
+    "SAGR-Sandy Gravel", kStrataSeparator,    "CLST-Claystone",   "MDST-Mudstone",
+    "SLST-Siltstone",    "SS  -Sandstone",    "SHSS-Shaley SS",   "LS  -Limestone",
+    "SLS -Sandy LS",     "SHLS-Shaley LS",    "SH  -Shale",       "SSH -Sandy Shale",
+    "SLSH-Silty Shale",  "CG  -Conglomerate", "CO  -Coal",        "BO  -Bone Coal",
+    "EVP -Evaporite",    "DS  -Dolomite",     "IG  -Igneous",     "META-Metamorphic",
+    kStrataSeparator,    "OTH1-Other #1",     "OTH2-Other #2",    "OTH3-Other #3",
+    "OTH4-Other #4",     "OTH5-Other #5",     ""};
+
+// Positions 0 to 7 of each StringType list.
+inline constexpr std::array<std::string_view, 8> kStringTypeItems = {
+    "Cap",    "Centralizer",          "Riser",        "Riser w/Centralizer",
+    "Screen", "Screen w/Centralizer", "Shale Packer", ""};
+
+// Positions 0 to 3 of each SealOrFilter list.
+inline constexpr std::array<std::string_view, 4> kSealOrFilterItems = {"Back Fill", "Filter Pack",
+                                                                       "Seal", ""};
+
+}  // namespace entry

@@ -1,0 +1,119 @@
+#pragma once
+// A form (window) with its controls, its focus, key preview and tab order.
+//
+// Focus: a form has one focused control (ActiveControl). A move of focus delivers LostFocus of
+// the old control, then GotFocus of the new one. A focus request made inside any event (or a
+// move the user makes while an event runs) is carried out after the outermost event has ended,
+// with its own LostFocus and GotFocus; of several requests the last one counts.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/control.h"
+
+namespace forms {
+
+enum class FormProperty { Caption, Geometry, Visible, Focus, Style };
+
+class FormView {
+ public:
+  virtual ~FormView() = default;
+  virtual void OnFormChanged(class Form& form, FormProperty what) = 0;
+};
+
+struct WindowStyle {
+  bool fixedBorder = true;     // not resizable
+  bool minimizeButton = true;
+  bool maximizeButton = false;
+  bool dialog = false;         // a fixed dialog frame: no minimise button, not in the task bar
+};
+
+class Form {
+ public:
+  explicit Form(std::string name);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  // Outer size and place in twips, on the screen.
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int v);
+  void SetTop(int v);
+  void SetWidth(int v);
+  void SetHeight(int v);
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  WindowStyle style;
+  bool keyPreview = false;
+
+  // Lifecycle: not loaded -> loaded (Load runs) -> shown / hidden; Unload ends it.
+  bool Loaded() const { return loaded_; }
+  bool Visible() const { return visible_; }
+  void Load();    // runs Load once, if not loaded
+  void Show();    // loads if needed, then shows
+  void Hide();    // stays loaded, keeps its place
+  void Unload();  // hides, runs Unload, and counts as not loaded
+  // The user closed the window with its close box.
+  void UserClose();
+
+  std::function<void()> OnLoad;
+  std::function<void()> OnUnload;
+  // Key preview: the character code of every key typed into a control of this form, which the
+  // handler may change or set to 0 (dropped).
+  std::function<void(int& keyAscii)> KeyPress;
+
+  // Controls, owned by the form, in creation order.
+  Control& Add(Kind kind, const std::string& name, Control* container = nullptr, int index = 0);
+  Control* Find(const std::string& name, int index = 0) const;
+  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+
+  // Tab order: the controls that Tab moves through, in order.
+  void SetTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
+  const std::vector<Control*>& TabOrder() const { return tabOrder_; }
+
+  // Focus.
+  Control* ActiveControl() const { return active_; }
+  bool CanTakeFocus(const Control* c) const;
+  void RequestFocus(Control* c);
+  void UserMovedFocus(Control* c);
+  // Moves the focus to the next control of the tab order that is shown, enabled and takes the
+  // focus, as the Tab key does.
+  void SendTab();
+  void SendBackTab();
+
+  // Runs a key press through key preview; returns the code the control receives (0: dropped).
+  int PreviewKey(int keyAscii);
+
+  // Runs an event handler; focus requests made inside it are carried out when it ends.
+  void Raise(const std::function<void()>& handler);
+
+  FormView* view = nullptr;
+
+ private:
+  void Notify(FormProperty what);
+  void MoveFocus(Control* to);
+  void ProcessPendingFocus();
+  void Tab(int direction);
+  bool IsUnselectedOption(const Control* c) const;
+
+  std::string name_;
+  std::string caption_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool loaded_ = false;
+  bool visible_ = false;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<Control*> tabOrder_;
+  Control* active_ = nullptr;
+  Control* pending_ = nullptr;
+  bool hasPending_ = false;
+  int busy_ = 0;
+};
+
+}  // namespace forms
