@@ -1,0 +1,70 @@
+#pragma once
+// What the parts of one report share: the main window, the printer, the desktop for prompts,
+// the page geometry of the run and the report state kept between runs.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "entry/form1.h"
+#include "platform/desktop.h"
+#include "platform/printer.h"
+
+namespace report {
+
+// The page frame of one run, in inches from the top-left corner of the printable area.
+struct PageGeometry {
+  double PageLeft = 0.625;
+  double PageTop = 0.5;
+  double PageRight = 7.5;
+  double PageBottom = 10.25;
+  double PageStep = 8.75;
+  double HeaderHeight = 0;
+  double BottomLimit = 0;
+  std::string DepthFormat = "0";  // "0", or "0." and DepthDecimals zeros
+  double pi = 0;
+};
+
+// The text band of one well-table row on the report.
+struct TextRow {
+  double Top = 0;
+  double Slack = 0;
+};
+
+// Report state that lives for the whole run of the program.
+struct ReportState {
+  bool FirstPass = false;
+  bool SecondPassNeeded = false;
+  double StringOverflow = 0;
+  double SealOverflow = 0;
+  double StringSlack = 0;
+  double SealSlack = 0;
+  int16_t DepthDecimals = 0;
+  // Numbered from 1: element i - 1 is row i.
+  std::vector<TextRow> StringTextRows;
+  std::vector<TextRow> SealTextRows;
+};
+
+struct ReportContext {
+  entry::Form1& form;
+  platform::Printer& printer;
+  platform::Desktop& desktop;
+  ReportState& state;
+  PageGeometry& geometry;
+};
+
+// How a branch of the report ended: normally (the job stays open for the end of the run), or
+// with the job discarded by the branch itself.
+enum class BranchOutcome { Completed, Discarded };
+
+// The lithology pages of a boring log or test pit (lithology_pages.cpp).
+BranchOutcome PrintLithologyPages(ReportContext& ctx);
+// The monitoring-well diagram (well_diagram.cpp).
+BranchOutcome PrintWellDiagram(ReportContext& ctx);
+// Moves the well tables' text bands up into free room between the two runs (text_rows.cpp).
+void AdjustTextRows(ReportState& state);
+
+// A depth in the report's depth format: at least one digit before the point and exactly
+// `decimals` after it, rounded (print_command.cpp).
+std::string FormatDepth(double value, int decimals);
+
+}  // namespace report

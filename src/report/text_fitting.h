@@ -1,0 +1,29 @@
+#pragma once
+// Measuring, cutting and wrapping report texts into columns, in the font set on the printer.
+// Texts are Windows-1252; a line break is CR LF; positions count from 1; widths are inches.
+#include <string>
+
+#include "platform/printer.h"
+
+namespace report {
+
+// Number of leading characters that fit on one line (a prefix exactly as wide does not fit).
+int FitChars(platform::Printer& printer, const std::string& text, double width);
+// Length of the first line ended at a blank or a line break, or 0.
+int FitWords(platform::Printer& printer, const std::string& text, double width);
+// The text with a blank in every empty line that follows a line break.
+std::string PadEmptyLines(const std::string& text);
+// One step of word wrapping: takes the next line off the front of rest.
+std::string TakeLine(platform::Printer& printer, std::string& rest, double width);
+// Number of lines PrintText prints for the text with wrap on, in the same font.
+int CountWrappedLines(platform::Printer& printer, const std::string& text, double width);
+// Prints the text into the column (x, width) from y: wrapped at blanks and line breaks, or cut
+// to one line; align "L", "C" or "R". CurrentY is left below the last line.
+void PrintText(platform::Printer& printer, const std::string& text, double x, double y,
+               double width, bool wrap, char align);
+double MaxValue(double a, double b);
+double MinValue(double a, double b);
+// 1-based position of ch in text, or the text's length + 1.
+int CharPos(const std::string& text, char ch);
+
+}  // namespace report
