@@ -14,6 +14,10 @@
 
 namespace forms {
 
+// The key code that key preview receives for a typed character that Windows-1252 cannot hold:
+// the handler must drop it (no field can keep such a character).
+inline constexpr int kUnencodableKey = -1;
+
 enum class FormProperty { Caption, Geometry, Visible, Focus, Style };
 
 class FormView {
