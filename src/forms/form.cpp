@@ -70,6 +70,12 @@ void Form::Unload() {
   if (OnUnload) Raise(OnUnload);
 }
 
+void Form::Activate() {
+  if (!visible_) return;
+  ++activations_;
+  Notify(FormProperty::Visible);
+}
+
 void Form::UserClose() { Unload(); }
 
 Control& Form::Add(Kind kind, const std::string& name, Control* container, int index) {

@@ -64,6 +64,9 @@ class Form {
   void Show();    // loads if needed, then shows
   void Hide();    // stays loaded, keeps its place
   void Unload();  // hides, runs Unload, and counts as not loaded
+  // Gives a shown window the focus, which brings it to the front (views hear it as Visible).
+  void Activate();
+  int Activations() const { return activations_; }
   // The user closed the window with its close box.
   void UserClose();
 
@@ -117,6 +120,7 @@ class Form {
   Control* active_ = nullptr;
   Control* pending_ = nullptr;
   bool hasPending_ = false;
+  int activations_ = 0;
   int busy_ = 0;
 };
 
