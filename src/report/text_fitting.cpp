@@ -1,26 +1,181 @@
 #include "report/text_fitting.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
 namespace report {
 
-int FitChars(platform::Printer&, const std::string&, double) { return 0; }
-int FitWords(platform::Printer&, const std::string&, double) { return 0; }
-std::string PadEmptyLines(const std::string& text) { return text; }
-std::string TakeLine(platform::Printer&, std::string& rest, double) {
-  std::string line = rest;
-  rest.clear();
+namespace {
+
+// Measures prefixes of one text. The printed width of a prefix never shrinks as it grows, so
+// the first prefix that reaches a width is found by doubling and halving: a few dozen
+// measurements of short prefixes instead of one for every character.
+class PrefixMeasure {
+ public:
+  explicit PrefixMeasure(platform::Printer& printer) : printer_(printer) {}
+
+  double Width(std::string_view text, size_t length) {
+    buffer_.assign(text.data(), length);
+    return printer_.TextWidth(buffer_);
+  }
+
+  // The first length in 1..limit whose prefix is at least width wide, or limit + 1.
+  size_t FirstTooWide(std::string_view text, size_t limit, double width) {
+    size_t fits = 0;  // the longest prefix known to stay below the width
+    size_t step = 1;
+    size_t tooWide = limit + 1;
+    while (fits < limit) {
+      size_t probe = std::min(fits + step, limit);
+      if (Width(text, probe) >= width) {
+        tooWide = probe;
+        break;
+      }
+      fits = probe;
+      step *= 2;
+    }
+    while (tooWide <= limit && tooWide - fits > 1) {
+      size_t mid = fits + (tooWide - fits) / 2;
+      if (Width(text, mid) >= width)
+        tooWide = mid;
+      else
+        fits = mid;
+    }
+    return tooWide;
+  }
+
+ private:
+  platform::Printer& printer_;
+  std::string buffer_;
+};
+
+int FitCharsIn(PrefixMeasure& measure, std::string_view text, double width) {
+  return static_cast<int>(measure.FirstTooWide(text, text.size(), width) - 1);
+}
+
+// Walking the characters in order, the first prefix that reaches the width ends the line at the
+// last blank before it; a CR met before that ends the line there, and the last character ends
+// it with the whole text. Only the characters before the first too-wide prefix can matter.
+int FitWordsIn(PrefixMeasure& measure, std::string_view text, double width) {
+  const size_t length = text.size();
+  if (length == 0) return 0;
+  const size_t tooWide = measure.FirstTooWide(text, length, width);
+  const size_t before = tooWide - 1;  // characters whose prefixes all stay below the width
+  if (const void* cr = std::memchr(text.data(), '\r', before)) {
+    size_t position = static_cast<const char*>(cr) - text.data() + 1;
+    return static_cast<int>(position == length ? length : position - 1);
+  }
+  if (tooWide > length) return static_cast<int>(length);
+  if (before == 0) return 0;
+  size_t blank = text.rfind(' ', before - 1);
+  return blank == std::string_view::npos ? 0 : static_cast<int>(blank);
+}
+
+// The line step over text[begin, end): returns the next line and advances begin (and end, once
+// trailing blanks are dropped).
+//
+// A text that begins with a line break has an empty first line: it counts and prints as a line
+// of its own, and the line break is taken off without dropping the blank that pads an empty line
+// after it. Cutting such a text by characters instead would print a line break inside a line,
+// which would start the rest of that line at the left edge of the page.
+std::string_view TakeLineIn(PrefixMeasure& measure, std::string_view text, size_t& begin,
+                            size_t& end, double width) {
+  std::string_view rest = text.substr(begin, end - begin);
+  if (!rest.empty() && rest[0] == '\r') {
+    begin += (rest.size() > 1 && rest[1] == '\n') ? 2 : 1;
+    while (end > begin && text[end - 1] == ' ') --end;
+    return rest.substr(0, 0);
+  }
+  int n = FitWordsIn(measure, rest, width);
+  if (n == 0) n = FitCharsIn(measure, rest, width);
+  if (n == 0) n = 1;
+  std::string_view line = rest.substr(0, static_cast<size_t>(n));
+  begin += line.size();
+  while (begin < end && text[begin] == ' ') ++begin;
+  while (end > begin && text[end - 1] == ' ') --end;
+  if (begin < end && text[begin] == '\r') begin = std::min(begin + 2, end);
   return line;
 }
-int CountWrappedLines(platform::Printer&, const std::string& text, double) {
-  return text.empty() ? 0 : 1;
+
+void SetAlignedX(platform::Printer& printer, const std::string& line, double x, double width,
+                 char align) {
+  switch (align) {
+    case 'C':
+      printer.SetCurrentX(x + width / 2 - printer.TextWidth(line) / 2);
+      break;
+    case 'R':
+      printer.SetCurrentX(x + width - printer.TextWidth(line));
+      break;
+    default:
+      printer.SetCurrentX(x);
+      break;
+  }
 }
-void PrintText(platform::Printer& printer, const std::string& text, double x, double y, double,
-               bool, char) {
+
+}  // namespace
+
+int FitChars(platform::Printer& printer, const std::string& text, double width) {
+  PrefixMeasure measure(printer);
+  return FitCharsIn(measure, text, width);
+}
+
+int FitWords(platform::Printer& printer, const std::string& text, double width) {
+  PrefixMeasure measure(printer);
+  return FitWordsIn(measure, text, width);
+}
+
+std::string PadEmptyLines(const std::string& text) {
+  std::string padded;
+  padded.reserve(text.size() + 16);
+  for (size_t i = 0; i < text.size(); ++i) {
+    padded += text[i];
+    if (text[i] == '\n' && i + 1 < text.size() && text[i + 1] == '\r') padded += ' ';
+  }
+  return padded;
+}
+
+std::string TakeLine(platform::Printer& printer, std::string& rest, double width) {
+  PrefixMeasure measure(printer);
+  size_t begin = 0, end = rest.size();
+  std::string line(TakeLineIn(measure, rest, begin, end, width));
+  rest = rest.substr(begin, end - begin);
+  return line;
+}
+
+int CountWrappedLines(platform::Printer& printer, const std::string& text, double width) {
+  PrefixMeasure measure(printer);
+  const std::string padded = PadEmptyLines(text);
+  size_t begin = 0, end = padded.size();
+  int count = 0;
+  while (begin < end) {
+    ++count;
+    TakeLineIn(measure, padded, begin, end, width);
+  }
+  return count;
+}
+
+void PrintText(platform::Printer& printer, const std::string& text, double x, double y,
+               double width, bool wrap, char align) {
   printer.SetCurrentY(y);
-  printer.SetCurrentX(x);
-  if (!text.empty()) printer.Print(text, true);
+  PrefixMeasure measure(printer);
+  if (!wrap) {
+    std::string line = text.substr(0, static_cast<size_t>(FitCharsIn(measure, text, width)));
+    SetAlignedX(printer, line, x, width, align);
+    printer.Print(line, true);
+    return;
+  }
+  const std::string padded = PadEmptyLines(text);
+  size_t begin = 0, end = padded.size();
+  while (begin < end) {
+    std::string line(TakeLineIn(measure, padded, begin, end, width));
+    SetAlignedX(printer, line, x, width, align);
+    printer.Print(line, true);
+  }
 }
+
 double MaxValue(double a, double b) { return a > b ? a : b; }
 double MinValue(double a, double b) { return a < b ? a : b; }
+
 int CharPos(const std::string& text, char ch) {
   auto p = text.find(ch);
   return p == std::string::npos ? static_cast<int>(text.size()) + 1 : static_cast<int>(p) + 1;
