@@ -1,0 +1,70 @@
+#pragma once
+// The log file's text format, both ways, with no window and no file involved: bytes to a plain
+// struct of the log (or the line and what was wrong) and the struct back to bytes.
+//
+// A log file is Windows-1252 text: one item a line or several separated by commas, each line
+// ended by CR LF. Texts stand between double quotes exactly as held (commas, CR LF and blanks
+// included, nothing escaped); Booleans are "#TRUE#" / "#FALSE#"; integers and depths are written
+// with "." whatever the locale.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "entry/lithology_record.h"
+
+namespace logfile {
+
+// RecordCount is a 16-bit signed count.
+inline constexpr int kMaxRecords = 32767;
+
+// One row of a well table: the To depth as typed, the position of the item chosen in the row's
+// list (-1 when none is chosen) and the description.
+struct WellRow {
+  std::string ToDepth;
+  int ListPosition = -1;
+  std::string Description;
+  bool operator==(const WellRow&) const = default;
+};
+
+// What a log file holds.
+struct LogFileContents {
+  int LogType = 1;  // 1 Boring Log, 2 Monitoring Well, 3 Test Pit
+
+  std::string ID, Units, Elevation, Datum, StartDate, StartTime, FinishDate, FinishTime,
+      CompName, SiteName, Location, Inspector, Contractor, Conditions, EquipType, TorqDimLevel,
+      Methods, Comments;
+  bool PrintLogo = true;
+
+  // Boring Log and Test Pit: the records the file holds, at most kMaxRecords. Read back, each
+  // FromDepth is chained from the record before (0 for the first), Thickness and
+  // BottomElevation are 0, and a test pit's Penetration and Rate are empty.
+  std::vector<entry::LithologyRecord> Records;
+
+  // Monitoring Well: the two well tables.
+  std::string StringStandUp;
+  std::array<WellRow, 10> StringRows;  // ListPosition in the string-type list, -1 to 7
+  std::string TotalDepth;
+  std::array<WellRow, 10> SealRows;    // ListPosition in the seal-or-filter list, -1 to 3
+
+  bool operator==(const LogFileContents&) const = default;
+};
+
+struct ReadError {
+  int line = 0;         // the line of the file (as a text editor counts them) where it went wrong
+  std::string what;     // what was wrong there, a sentence
+};
+
+// Reads a whole log file. Lines may also end with a lone LF (or CR) outside double quotes, the
+// last line may lack its line end, and blank lines may follow it. Anything else that is not
+// the format gives nullopt and, when error is given, the line and what was wrong.
+std::optional<LogFileContents> ParseLogFile(std::string_view bytes, ReadError* error = nullptr);
+
+// The bytes of the log file. Only the section of log.LogType is written; for a test pit the
+// records' Penetration and Rate are not. A depth is written as the shortest text that reads
+// back as the same number. A double quote inside a text is left out: the format cannot hold
+// one, and the file must stay readable.
+std::string FormatLogFile(const LogFileContents& log);
+
+}  // namespace logfile
