@@ -1,0 +1,104 @@
+#include "logfile/log_file_window.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace logfile {
+
+namespace {
+
+// The header fields in the order of the file: the control and the text of the contents.
+forms::Control& HeaderControl(const entry::Form1& form, int k) {
+  forms::Control* const controls[] = {
+      &form.ID,         &form.Units,      &form.Elevation,  &form.Datum,
+      &form.StartDate,  &form.StartTime,  &form.FinishDate, &form.FinishTime,
+      &form.CompName,   &form.SiteName,   &form.Location,   &form.Inspector,
+      &form.Contractor, &form.Conditions, &form.EquipType,  &form.TorqDimLevel,
+      &form.Methods,    &form.Comments};
+  return *controls[k];
+}
+constexpr std::string LogFileContents::*kHeaderTexts[] = {
+    &LogFileContents::ID,         &LogFileContents::Units,      &LogFileContents::Elevation,
+    &LogFileContents::Datum,      &LogFileContents::StartDate,  &LogFileContents::StartTime,
+    &LogFileContents::FinishDate, &LogFileContents::FinishTime, &LogFileContents::CompName,
+    &LogFileContents::SiteName,   &LogFileContents::Location,   &LogFileContents::Inspector,
+    &LogFileContents::Contractor, &LogFileContents::Conditions, &LogFileContents::EquipType,
+    &LogFileContents::TorqDimLevel, &LogFileContents::Methods,  &LogFileContents::Comments};
+constexpr int kHeaderCount = static_cast<int>(std::size(kHeaderTexts));
+
+// A well table's rows, From columns after the rule of the reader: row 1 always starts at "0";
+// a later row starts at the To depth of the row above, but only when it has a To depth itself
+// (otherwise its From text stays as it was).
+void PutWellRows(const std::array<WellRow, 10>& rows, const forms::ControlArray& from,
+                 const forms::ControlArray& to, const forms::ControlArray& list,
+                 const forms::ControlArray& description) {
+  for (int i = 1; i <= 10; ++i) {
+    const WellRow& row = rows[static_cast<size_t>(i - 1)];
+    to(i).SetText(row.ToDepth);
+    if (i == 1)
+      from(i).SetText("0");
+    else if (!to(i).Text().empty())
+      from(i).SetText(to(i - 1).Text());
+    list(i).SetListIndex(row.ListPosition);
+    description(i).SetText(row.Description);
+  }
+}
+
+void TakeWellRows(std::array<WellRow, 10>& rows, const forms::ControlArray& to,
+                  const forms::ControlArray& list, const forms::ControlArray& description) {
+  for (int i = 1; i <= 10; ++i)
+    rows[static_cast<size_t>(i - 1)] = {to(i).Text(), list(i).ListIndex(), description(i).Text()};
+}
+
+}  // namespace
+
+LogFileContents LogFromWindow(const entry::Form1& form) {
+  LogFileContents log;
+  log.LogType = std::clamp<int>(form.LogTypeNo, 1, 3);
+  for (int k = 0; k < kHeaderCount; ++k) log.*kHeaderTexts[k] = HeaderControl(form, k).Text();
+  log.PrintLogo = form.PrintLogo.Value() == 1;
+  if (log.LogType == 2) {
+    log.StringStandUp = form.StringStandUp.Text();
+    TakeWellRows(log.StringRows, form.StringToDepth, form.StringType, form.StringDescription);
+    log.TotalDepth = form.TotalDepth.Text();
+    TakeWellRows(log.SealRows, form.SealToDepth, form.SealOrFilter, form.SealDescription);
+  } else {
+    const int n = std::clamp<int>(form.RecordCount, 0, form.LithologyRecords.Count());
+    const auto& all = form.LithologyRecords.All();
+    log.Records.assign(all.begin(), all.begin() + n);
+  }
+  return log;
+}
+
+void PutLogIntoWindow(entry::Form1& form, LogFileContents log) {
+  form.LoadingLog = true;
+  form.LogSaved = true;
+  form.LogUntouched = false;
+
+  // Selecting a button raises its Click, which applies the log type without a question.
+  for (int i = 1; i <= 3; ++i) form.LogType(i).SetValue(log.LogType == i ? 1 : 0);
+
+  for (int k = 0; k < kHeaderCount; ++k) HeaderControl(form, k).SetText(log.*kHeaderTexts[k]);
+  form.PrintLogo.SetValue(log.PrintLogo ? 1 : 0);
+
+  if (log.LogType == 2) {
+    form.StringStandUp.SetText(log.StringStandUp);
+    PutWellRows(log.StringRows, form.StringFromDepth, form.StringToDepth, form.StringType,
+                form.StringDescription);
+    form.TotalDepth.SetText(log.TotalDepth);
+    PutWellRows(log.SealRows, form.SealFromDepth, form.SealToDepth, form.SealOrFilter,
+                form.SealDescription);
+    form.LithologyRecords.Reset();
+    form.RecordCount = 0;
+  } else {
+    const int n = static_cast<int>(log.Records.size());
+    form.LithologyRecords.Assign(std::move(log.Records));
+    form.RecordCount = static_cast<int16_t>(n);
+  }
+
+  form.ShowPage();
+  form.LoadingLog = false;
+  form.LogSaved = true;
+}
+
+}  // namespace logfile

@@ -1,0 +1,587 @@
+// Open, Save and Save As on the main window: the dialogs, the name rule, the warnings, what the
+// reader sets and what it leaves, bad files and failed saves.
+#include "logfile/file_commands.h"
+
+#include <fcntl.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "entry/form1.h"
+#include "logfile/log_file_format.h"
+#include "logfile/temp_folder.h"
+#include "support/scripted_desktop.h"
+#include "support/user_actions.h"
+
+namespace {
+
+using entry::Form1;
+using entry::LithologyRecord;
+using logfile::FormatLogFile;
+using logfile::LogFileContents;
+using platform::MsgButtons;
+using platform::MsgDefault;
+using platform::MsgIcon;
+using platform::MsgResult;
+using testing_support::ScriptedDesktop;
+using testing_support::ShownPrompt;
+using testing_support::TempFolder;
+
+const char* const kNameRefused =
+    "A user specified file extension is not allowed!\r\n\r\nThe file was NOT saved.";
+const char* const kOpenWarning =
+    "Opening a new log will overwrite all entered data!\r\n\r\nAre you sure you wish continue?";
+
+std::vector<LithologyRecord> Records(int n, bool penetration = true) {
+  std::vector<LithologyRecord> records;
+  double from = 0;
+  for (int k = 1; k <= n; ++k) {
+    LithologyRecord r;
+    r.FromDepth = from;
+    r.ToDepth = k * 2.5;
+    r.StrataPattern = "CL";
+    r.Description = "clay, record " + std::to_string(k) + "\r\nsecond line";
+    if (penetration) r.Penetration = "SPT";
+    r.Remarks = " remark " + std::to_string(k) + " ";
+    from = r.ToDepth;
+    records.push_back(r);
+  }
+  return records;
+}
+
+LogFileContents BoringLog(int n) {
+  LogFileContents log;
+  log.LogType = 1;
+  log.ID = "B-7";
+  log.Elevation = "101.5";
+  log.Methods = "SS\r\nST";
+  log.Comments = "caf\xe9, \"grey\"";
+  log.PrintLogo = false;
+  log.Records = Records(n);
+  return log;
+}
+
+LogFileContents Well() {
+  LogFileContents log;
+  log.LogType = 2;
+  log.ID = "MW-1";
+  log.Methods = "Surged";
+  log.StringStandUp = "2.5";
+  log.StringRows[0] = {"5", 2, "riser"};
+  log.StringRows[1] = {"", 7, "no depth"};
+  log.StringRows[2] = {"15", 4, "screen"};
+  log.TotalDepth = "15";
+  log.SealRows[0] = {"", 2, "seal without depth"};
+  log.SealRows[1] = {"15", 1, "sand"};
+  return log;
+}
+
+// Everything the window shows and the log variables, to tell that nothing changed.
+struct WindowState {
+  std::vector<std::tuple<std::string, int, std::string, int, int, bool, int, int,
+                         std::vector<std::string>>>
+      controls;
+  std::vector<LithologyRecord> records;
+  int recordCount, currentPage, logTypeNo;
+  bool logSaved, logUntouched, loadingLog;
+  std::string logFilePath;
+  bool operator==(const WindowState&) const = default;
+};
+
+WindowState Snapshot(const Form1& form) {
+  WindowState s;
+  for (const auto& c : form.Controls())
+    s.controls.emplace_back(c->name(), c->index(), c->Text(), c->Value(), c->ListIndex(),
+                            c->Visible(), c->Left(), c->Width(), c->Items());
+  s.records = form.LithologyRecords.All();
+  s.recordCount = form.RecordCount;
+  s.currentPage = form.CurrentPage;
+  s.logTypeNo = form.LogTypeNo;
+  s.logSaved = form.LogSaved;
+  s.logUntouched = form.LogUntouched;
+  s.loadingLog = form.LoadingLog;
+  s.logFilePath = form.LogFilePath;
+  return s;
+}
+
+struct FileCommands : ::testing::Test {
+  TempFolder folder;
+  ScriptedDesktop desktop;
+  Form1 form{desktop};
+  void SetUp() override {
+    logfile::CommandState() = {};
+    form.Load();
+  }
+  void TearDown() override { logfile::CommandState() = {}; }
+
+  // A log written by this program, in the temporary folder.
+  std::string File(const std::string& name, const LogFileContents& log) {
+    return folder.Write(name, FormatLogFile(log));
+  }
+  void Open(const std::string& path) {
+    desktop.AnswerFile(path);
+    logfile::Open_Click(form);
+  }
+  void ShowTab2() { form.TabStrip1.UserSelectTab(2); }
+  // A boring log of n records in the window, as typing would leave it.
+  void Enter(int n) {
+    testing_support::Type(form.ID, "B-1");
+    form.LithologyRecords.Assign(Records(n));
+    form.RecordCount = static_cast<int16_t>(n);
+    Edited();
+  }
+  // What a key press leaves (the keyboard filter's doing, not under test here).
+  void Edited() {
+    form.LogSaved = false;
+    form.LogUntouched = false;
+  }
+};
+
+TEST_F(FileCommands, EachLogTypeRoundTripsThroughTheWindow) {
+  for (const LogFileContents& log : {BoringLog(12), Well()}) {
+    SCOPED_TRACE(log.LogType);
+    const std::string first = File("first.cvn", log);
+    Open(first);
+    desktop.AnswerFile(folder.Path("second.cvn"));
+    logfile::SaveAs_Click(form);
+    // The quote in the comments is left out; everything else comes back byte for byte.
+    LogFileContents expected = log;
+    expected.Comments.erase(std::remove(expected.Comments.begin(), expected.Comments.end(), '"'),
+                            expected.Comments.end());
+    EXPECT_EQ(folder.Read("second.cvn"), FormatLogFile(expected));
+    EXPECT_EQ(form.LogFilePath, folder.Path("second.cvn"));
+  }
+  // A test pit keeps no penetration data: the records read have none.
+  LogFileContents pit = BoringLog(2);
+  pit.LogType = 3;
+  Open(File("pit.cvn", pit));
+  EXPECT_EQ(form.LogTypeNo, 3);
+  EXPECT_EQ(form.LithologyRecords.All(), Records(2, false));
+  EXPECT_EQ(form.RecordCount, 2);
+}
+
+TEST_F(FileCommands, ReadingABoringLogSetsTheWindowInOrder) {
+  // Remember each selection of a log type and whether the question was off at that moment.
+  std::vector<std::pair<int, bool>> typeClicks;
+  for (int i = 1; i <= 3; ++i) {
+    auto click = form.LogType(i).Click;
+    form.LogType(i).Click = [&, i, click] {
+      typeClicks.emplace_back(i, form.LoadingLog);
+      click();
+    };
+  }
+  testing_support::Click(form.LogType(2));  // untouched: no question
+  ASSERT_EQ(form.LogTypeNo, 2);
+  typeClicks.clear();
+
+  Open(File("log.cvn", BoringLog(12)));
+  EXPECT_EQ(typeClicks, (std::vector<std::pair<int, bool>>{{1, true}}));
+  EXPECT_EQ(form.LogTypeNo, 1);
+  EXPECT_EQ(form.IDLabel.Caption(), "Boring No.:");
+  EXPECT_EQ(form.ID.Text(), "B-7");
+  EXPECT_EQ(form.Elevation.Text(), "101.5");
+  EXPECT_EQ(form.Methods.Text(), "SS\r\nST");
+  EXPECT_EQ(form.SamplerDropDown.Items(), (std::vector<std::string>{"SS", "ST", ""}));
+  EXPECT_EQ(form.Comments.Text(), "caf\xe9, grey");  // the file cannot hold the quotes
+  EXPECT_EQ(form.PrintLogo.Value(), 0);
+  EXPECT_EQ(form.LithologyRecords.All(), Records(12));
+  EXPECT_EQ(form.RecordCount, 12);
+  EXPECT_EQ(form.ToDepth(2).Text(), "5");
+  EXPECT_EQ(form.FromDepth(2).Text(), "2.5");
+  EXPECT_EQ(form.Description(1).Text(), "clay, record 1\r\nsecond line");
+}
+
+// The flags after an open, whatever they were, and no question about the log type even when
+// the log has been typed into; afterwards a change of log type asks.
+TEST_F(FileCommands, ReaderFlags) {
+  const std::string path = File("well.cvn", Well());
+  struct Start {
+    bool saved, untouched;
+  };
+  for (Start start : {Start{true, true}, Start{true, false}, Start{false, false}}) {
+    SCOPED_TRACE(testing::Message() << "saved " << start.saved << " untouched " << start.untouched);
+    Form1 window(desktop);
+    window.Load();
+    window.LogSaved = start.saved;
+    window.LogUntouched = start.untouched;
+    bool loadingWhileMethodsSet = false;
+    window.Methods.Change = [&] {
+      loadingWhileMethodsSet = window.LoadingLog;
+      window.Methods_Change();
+    };
+    if (!start.saved) desktop.AnswerMsgBox(MsgResult::Yes);
+    desktop.AnswerFile(path);
+    logfile::Open_Click(window);
+    ASSERT_TRUE(desktop.AllAnswered());
+    EXPECT_TRUE(loadingWhileMethodsSet);
+    EXPECT_FALSE(window.LoadingLog);
+    EXPECT_TRUE(window.LogSaved);
+    EXPECT_FALSE(window.LogUntouched);
+    EXPECT_EQ(window.LogFilePath, path);
+    EXPECT_EQ(window.LogTypeNo, 2);
+
+    desktop.AnswerMsgBox(MsgResult::No);
+    testing_support::Click(window.LogType(3));
+    EXPECT_EQ(desktop.Last().text.substr(0, 20), "Changing the Log Typ");
+    EXPECT_EQ(window.LogTypeNo, 2);
+  }
+}
+
+TEST_F(FileCommands, ReadingAWellSetsItsTablesWithTheFromRules) {
+  form.StringFromDepth(2).SetText("kept");
+  form.SealFromDepth(1).SetText("old");
+  form.SealFromDepth(3).SetText("kept too");
+  Enter(5);
+  form.LogSaved = true;
+  Open(File("well.cvn", Well()));
+  ASSERT_TRUE(desktop.AllAnswered());
+  EXPECT_EQ(form.LogTypeNo, 2);
+  EXPECT_EQ(form.IDLabel.Caption(), "Well No.:");
+  EXPECT_EQ(form.StringStandUp.Text(), "2.5");
+  EXPECT_EQ(form.StringFromDepth(1).Text(), "0");
+  EXPECT_EQ(form.StringFromDepth(2).Text(), "kept");  // its To depth is empty
+  EXPECT_EQ(form.StringFromDepth(3).Text(), "");      // the To depth above is empty
+  EXPECT_EQ(form.StringToDepth(3).Text(), "15");
+  EXPECT_EQ(form.StringType(1).ListIndex(), 2);
+  EXPECT_EQ(form.StringType(1).Text(), "Riser");
+  EXPECT_EQ(form.StringType(2).ListIndex(), 7);
+  EXPECT_EQ(form.StringType(4).ListIndex(), -1);
+  EXPECT_EQ(form.StringDescription(3).Text(), "screen");
+  EXPECT_EQ(form.TotalDepth.Text(), "15");
+  EXPECT_EQ(form.SealFromDepth(1).Text(), "0");  // even with its To depth empty
+  EXPECT_EQ(form.SealFromDepth(2).Text(), "");   // the row above has no To depth
+  EXPECT_EQ(form.SealFromDepth(3).Text(), "kept too");
+  EXPECT_EQ(form.SealOrFilter(2).Text(), "Filter Pack");
+  EXPECT_EQ(form.LithologyRecords.All(), std::vector<LithologyRecord>(1));
+  EXPECT_EQ(form.RecordCount, 0);
+}
+
+// The page, the tab and, for a boring log, the well tables stay as they were.
+TEST_F(FileCommands, ReaderLeavesThePageTheTabAndTheWellTables) {
+  Enter(30);
+  form.LogSaved = true;
+  ShowTab2();
+  form.PgDnBttn.UserClick();
+  form.PgDnBttn.UserClick();
+  form.StringToDepth(1).SetText("4");
+  form.StringType(1).SetListIndex(3);
+  form.TotalDepth.SetText("20");
+  form.SealDescription(10).SetText("grout");
+
+  Open(File("log.cvn", BoringLog(22)));
+  EXPECT_EQ(form.CurrentPage, 3);
+  EXPECT_EQ(form.RecordNo(1).Caption(), "21");
+  EXPECT_EQ(form.TabStrip1.SelectedTab(), 2);
+  EXPECT_TRUE(form.Data.Visible());
+  EXPECT_FALSE(form.Header.Visible());
+  EXPECT_EQ(form.ToDepth(1).Text(), "52.5");  // record 21
+  EXPECT_EQ(form.ToDepth(2).Text(), "55");
+  EXPECT_EQ(form.ToDepth(3).Text(), "");      // beyond the 22 records
+  EXPECT_EQ(form.Description(3).Text(), "");
+  EXPECT_EQ(form.StringToDepth(1).Text(), "4");
+  EXPECT_EQ(form.StringType(1).ListIndex(), 3);
+  EXPECT_EQ(form.TotalDepth.Text(), "20");
+  EXPECT_EQ(form.SealDescription(10).Text(), "grout");
+
+  // A log without records: one blank record, and page 1 shows an empty first row.
+  form.PgUpBttn.UserClick();
+  form.PgUpBttn.UserClick();
+  Open(File("empty.cvn", BoringLog(0)));
+  EXPECT_EQ(form.LithologyRecords.All(), std::vector<LithologyRecord>(1));
+  EXPECT_EQ(form.RecordCount, 0);
+  EXPECT_EQ(form.ToDepth(1).Text(), "");
+  EXPECT_EQ(form.FromDepth(1).Text(), "");
+}
+
+TEST_F(FileCommands, BadFilesGetAWarningAndChangeNothing) {
+  const std::string good = FormatLogFile(BoringLog(2));
+  auto line = [&](int k) {
+    size_t start = 0;
+    for (int i = 1; i < k; ++i) start = good.find("\r\n", start) + 2;
+    return start;
+  };
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::string line;  // "Line n: " of the message
+  };
+  const Case cases[] = {
+      {"empty", "", "Line 1: "},
+      {"truncated in the header", good.substr(0, line(12)), "Line 12: "},
+      {"truncated in a record", good.substr(0, line(25) + 4), "Line 25: "},
+      {"truncated in a text", good.substr(0, line(28) + 4), "Line 27: "},
+      {"no #TRUE#", "#FALSE#" + good.substr(6), "Line 1: "},
+      {"two #TRUE#", good.substr(0, line(3)) + "#TRUE#" + good.substr(line(3) + 7), "Line 3: "},
+      {"count -1", good.substr(0, line(24)) + "-1" + good.substr(line(24) + 1), "Line 24: "},
+      {"count 40000", good.substr(0, line(24)) + "40000" + good.substr(line(24) + 1), "Line 24: "},
+      {"depth 12x", good.substr(0, line(25)) + "12x" + good.substr(line(25) + 3), "Line 25: "},
+      {"string type 9", [] {
+         std::string w = FormatLogFile(Well());
+         return w.replace(w.find(",2,\"riser\""), 3, ",9,");
+       }(), "Line 24: "},
+      {"binary garbage", std::string("\0\x01\x02\xff\xfe,\"\r\n\x80", 10), "Line 1: "},
+  };
+  Enter(14);
+  form.Methods.SetText("A\r\nB");
+  ShowTab2();
+  form.PgDnBttn.UserClick();
+  form.LogFilePath = folder.Write("current.cvn", "the file of the log shown");
+  testing_support::Type(form.Remarks(2), "x");
+  Edited();
+  const WindowState before = Snapshot(form);
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.Write("bad.cvn", c.bytes);
+    desktop.AnswerMsgBox(MsgResult::Yes).AnswerFile(path).AnswerMsgBox(MsgResult::OK);
+    logfile::Open_Click(form);
+    const ShownPrompt& warning = desktop.Last();
+    EXPECT_EQ(warning.title, "Warning");
+    EXPECT_EQ(warning.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(warning.buttons, MsgButtons::OK);
+    EXPECT_EQ(warning.text.rfind("This file is not a log file that can be opened:\r\n" + path +
+                                     "\r\n" + c.line,
+                                 0),
+              0u)
+        << warning.text;
+    EXPECT_TRUE(warning.text.ends_with("\r\n\r\nThe log in the window was not changed."))
+        << warning.text;
+    EXPECT_TRUE(Snapshot(form) == before);
+  }
+
+  desktop.AnswerMsgBox(MsgResult::Yes)
+      .AnswerFile(folder.Path("missing.cvn"))
+      .AnswerMsgBox(MsgResult::OK);
+  logfile::Open_Click(form);
+  EXPECT_EQ(desktop.Last().text, "The log file could not be opened:\r\n" +
+                                     folder.Path("missing.cvn") +
+                                     "\r\nThe file does not exist.\r\n\r\n"
+                                     "The log in the window was not changed.");
+  EXPECT_TRUE(Snapshot(form) == before);
+}
+
+TEST_F(FileCommands, OpenAsksBeforeUnsavedEditsAreReplaced) {
+  const std::string path = File("log.cvn", BoringLog(3));
+  Enter(5);
+  form.LogFilePath = "/somewhere/current.cvn";
+  form.Methods.SetText("SS");  // the sampling-method list as Open_Click rebuilds it
+  const WindowState before = Snapshot(form);
+
+  desktop.AnswerMsgBox(MsgResult::No);
+  logfile::Open_Click(form);
+  EXPECT_EQ(desktop.Last().text, kOpenWarning);
+  EXPECT_EQ(desktop.Last().title, "Warning");
+  EXPECT_EQ(desktop.Last().buttons, MsgButtons::YesNo);
+  EXPECT_EQ(desktop.Last().defaultButton, MsgDefault::Second);
+  EXPECT_EQ(desktop.Last().icon, MsgIcon::Exclamation);
+  EXPECT_EQ(desktop.shown.size(), 1u);  // no dialog after No
+  EXPECT_TRUE(Snapshot(form) == before);
+
+  desktop.AnswerMsgBox(MsgResult::Yes).AnswerFile(std::nullopt);
+  logfile::Open_Click(form);
+  EXPECT_TRUE(Snapshot(form) == before);
+
+  desktop.AnswerMsgBox(MsgResult::Yes);
+  Open(path);
+  EXPECT_EQ(form.RecordCount, 3);
+  EXPECT_EQ(form.LogFilePath, path);
+
+  // Saved: no question.
+  Open(path);
+  EXPECT_EQ(desktop.Last().kind, ShownPrompt::Kind::FileDialog);
+}
+
+TEST_F(FileCommands, OpenRebuildsTheSamplingMethodsWhateverHappened) {
+  form.Methods.SetText("A\r\nB");
+  form.SamplerDropDown.ClearItems();
+  desktop.AnswerFile(std::nullopt);
+  logfile::Open_Click(form);
+  EXPECT_EQ(form.SamplerDropDown.Items(), (std::vector<std::string>{"A", "B", ""}));
+}
+
+TEST_F(FileCommands, TheDialogsAndTheNameChosenLast) {
+  desktop.AnswerFile(std::nullopt);
+  logfile::Open_Click(form);
+  const platform::FileDialogRequest open = desktop.Last().dialog;
+  EXPECT_FALSE(open.save);
+  EXPECT_EQ(open.title, "Open Corvane File");
+  EXPECT_EQ(open.filter, "Corvane File (*.cvn)|*.cvn");
+  EXPECT_EQ(open.defaultExt, "cvn");
+  EXPECT_TRUE(open.mustExist);
+  EXPECT_FALSE(open.confirmOverwrite);
+  EXPECT_EQ(open.initialName, "");
+
+  // A refused name is still the name chosen last.
+  desktop.AnswerFile(folder.Path("notes.txt")).AnswerMsgBox(MsgResult::OK);
+  logfile::SaveAs_Click(form);
+  const platform::FileDialogRequest save = desktop.shown[1].dialog;
+  EXPECT_TRUE(save.save);
+  EXPECT_EQ(save.title, "SaveAs Corvane File");
+  EXPECT_EQ(save.filter, "Corvane File (*.cvn)|*.cvn");
+  EXPECT_EQ(save.defaultExt, "cvn");
+  EXPECT_FALSE(save.mustExist);
+  EXPECT_TRUE(save.confirmOverwrite);
+  EXPECT_EQ(save.initialName, "");
+
+  desktop.AnswerFile(std::nullopt);  // a cancel does not change it
+  logfile::Open_Click(form);
+  EXPECT_EQ(desktop.Last().dialog.initialName, folder.Path("notes.txt"));
+
+  const std::string path = File("log.cvn", BoringLog(1));
+  Open(path);
+  desktop.AnswerFile(std::nullopt);
+  logfile::SaveAs_Click(form);
+  EXPECT_EQ(desktop.Last().dialog.initialName, path);
+}
+
+TEST_F(FileCommands, TheNameRule) {
+  const std::pair<std::string, bool> cases[] = {
+      {"/home/ann/logs/boring.cvn", true},
+      {"/home/ann/logs/BORING.CVN", true},
+      {"/home/ann/logs/boring.Cvn", true},
+      {"/home/ann/logs/boring.xcvn", true},   // only the last three characters count
+      {"/home/ann/logs/boringcvn", true},
+      {"/home/ann/logs/boring.txt", false},
+      {"/home/ann/logs/boring.cvn.txt", false},
+      {"/home/ann/logs/boring.cv", false},
+      {"/home/ann/logs.2024/boring.cvn", true},       // two dots in all
+      {"/home/ann.b/logs.2024/boring.cvn", false},    // three
+      {"/home/ann/logs/boring.v1.cvn", true},
+      {"/home/ann/logs/boring..cvn", true},
+      {"/home/ann/logs/boring...cvn", false},
+      {"vn", false},
+  };
+  for (const auto& [path, allowed] : cases) {
+    SCOPED_TRACE(path);
+    desktop.AnswerFile(path);
+    if (!allowed) desktop.AnswerMsgBox(MsgResult::OK);
+    EXPECT_EQ(logfile::AskSaveFileName(form), allowed ? std::optional(path) : std::nullopt);
+    if (!allowed) {
+      EXPECT_EQ(desktop.Last().text, kNameRefused);
+      EXPECT_EQ(desktop.Last().title, "Warning");
+      EXPECT_EQ(desktop.Last().buttons, MsgButtons::OK);
+      EXPECT_EQ(desktop.Last().icon, MsgIcon::Exclamation);
+    }
+  }
+  // No rule on opening.
+  desktop.AnswerFile("/a.b/c.d/notes.txt");
+  EXPECT_EQ(logfile::AskOpenFileName(form), "/a.b/c.d/notes.txt");
+
+  EXPECT_EQ(logfile::CountChar("", '.'), 0);
+  EXPECT_EQ(logfile::CountChar("a.b.c", '.'), 2);
+  EXPECT_EQ(logfile::CountChar("AaAa", 'a'), 2);
+}
+
+TEST_F(FileCommands, SaveAndSaveAs) {
+  Enter(3);
+  // Save without a path asks; a cancel writes nothing.
+  desktop.AnswerFile(std::nullopt);
+  logfile::Save_Click(form);
+  EXPECT_EQ(desktop.Last().dialog.title, "SaveAs Corvane File");
+  EXPECT_TRUE(folder.Names().empty());
+  EXPECT_FALSE(form.LogSaved);
+  EXPECT_EQ(form.LogFilePath, "");
+
+  // A refused name writes nothing either.
+  desktop.AnswerFile(folder.Path("log.txt")).AnswerMsgBox(MsgResult::OK);
+  logfile::Save_Click(form);
+  EXPECT_TRUE(folder.Names().empty());
+  EXPECT_EQ(form.LogFilePath, "");
+
+  const std::string path = folder.Path("log.cvn");
+  desktop.AnswerFile(path);
+  logfile::Save_Click(form);
+  EXPECT_EQ(form.LogFilePath, path);
+  EXPECT_TRUE(form.LogSaved);
+  LogFileContents expected;
+  expected.ID = "B-1";
+  expected.Records = Records(3);
+  EXPECT_EQ(folder.Read("log.cvn"), FormatLogFile(expected));
+
+  // With a path: written at once, no dialog, no question.
+  testing_support::Type(form.ID, "0");
+  Edited();
+  const size_t prompts = desktop.shown.size();
+  logfile::Save_Click(form);
+  EXPECT_EQ(desktop.shown.size(), prompts);
+  EXPECT_TRUE(form.LogSaved);
+  expected.ID = "B-10";
+  EXPECT_EQ(folder.Read("log.cvn"), FormatLogFile(expected));
+
+  // Save As: cancelled, nothing changes; chosen, the log moves to the new file.
+  testing_support::Type(form.ID, "0");
+  Edited();
+  desktop.AnswerFile(std::nullopt);
+  logfile::SaveAs_Click(form);
+  EXPECT_EQ(form.LogFilePath, path);
+  EXPECT_FALSE(form.LogSaved);
+  desktop.AnswerFile(folder.Path("copy.cvn"));
+  logfile::SaveAs_Click(form);
+  EXPECT_EQ(form.LogFilePath, folder.Path("copy.cvn"));
+  EXPECT_TRUE(form.LogSaved);
+  expected.ID = "B-100";
+  EXPECT_EQ(folder.Read("copy.cvn"), FormatLogFile(expected));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"copy.cvn", "log.cvn"}));
+
+  // A new log saved before any interval is stored: the count 0 and no record lines.
+  Form1 fresh(desktop);
+  fresh.Load();
+  desktop.AnswerFile(folder.Path("new.cvn"));
+  logfile::Save_Click(fresh);
+  EXPECT_EQ(folder.Read("new.cvn"), FormatLogFile(LogFileContents{}));
+}
+
+// A folder without the right to write and a full disk, made by failing the system calls (the
+// tests run as root, where permissions do not bite).
+TEST_F(FileCommands, AFailedSaveSaysWhyAndKeepsTheOldFile) {
+  struct Faulty : logfile::FileSystem {
+    int createError = 0, writeError = 0;
+    int Open(const std::string& path, int flags, mode_t mode) override {
+      if (createError && (flags & O_CREAT)) return -createError;
+      return FileSystem::Open(path, flags, mode);
+    }
+    long Write(int fd, const char* data, size_t size) override {
+      if (writeError) {
+        FileSystem::Write(fd, data, size / 2);
+        return -writeError;
+      }
+      return FileSystem::Write(fd, data, size);
+    }
+  };
+  const std::string path = folder.Write("log.cvn", "old bytes");
+  form.LogFilePath = path;
+  Enter(40);
+
+  for (int step = 0; step < 2; ++step) {
+    Faulty faulty;
+    (step == 0 ? faulty.createError : faulty.writeError) = step == 0 ? EACCES : ENOSPC;
+    logfile::CommandState().fileSystem = &faulty;
+    desktop.AnswerMsgBox(MsgResult::OK);
+    logfile::Save_Click(form);
+    EXPECT_EQ(desktop.Last().title, "Warning");
+    EXPECT_EQ(desktop.Last().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(desktop.Last().text,
+              "The log could not be saved as\r\n" + path + "\r\n" +
+                  (step == 0 ? "There is no right to write in that folder." : "The disk is full.") +
+                  "\r\n\r\nThe log was NOT saved; a file of that name keeps what it held.");
+    EXPECT_EQ(folder.Read("log.cvn"), "old bytes");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"log.cvn"});
+    EXPECT_FALSE(form.LogSaved);
+    EXPECT_EQ(form.LogFilePath, path);
+  }
+
+  // Save As into a folder that is not there: the log keeps its file.
+  logfile::CommandState().fileSystem = &logfile::RealFileSystem();
+  desktop.AnswerFile(folder.Path("gone/log.cvn")).AnswerMsgBox(MsgResult::OK);
+  logfile::SaveAs_Click(form);
+  EXPECT_NE(desktop.Last().text.find("The folder does not exist."), std::string::npos);
+  EXPECT_EQ(form.LogFilePath, path);
+  EXPECT_FALSE(form.LogSaved);
+}
+
+}  // namespace
