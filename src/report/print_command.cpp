@@ -1,17 +1,351 @@
 #include "report/print_command.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
 
-#include "report/report_context.h"
+#include "entry/depth_text.h"
+#include "report/text_fitting.h"
 
 namespace report {
 
-void Report::MenuPrint_Click() { (void)form_; (void)printer_; }
+namespace {
 
+const char* const kReportFont = "Times New Roman";
+const char* const kJobStartFont = "Courier New";
+const char* const kLogoPicture = "logo.svg";
+const char* const kCrLf = "\r\n";
+
+// Widths of one-line header values: the left column from PageLeft + 0.1 to PageRight - 2,
+// the right one from PageRight - 1.9 to PageRight.
+constexpr double kLeftValueWidth = 4.775;
+constexpr double kRightValueWidth = 1.9;
+constexpr double kRowStep = 0.3;
+
+// The logo's box on page 1.
+constexpr double kLogoWidth = 2.98;
+constexpr double kLogoHeight = 0.55;
+
+bool HasNonBlank(const std::string& text) {
+  return text.find_first_not_of(' ') != std::string::npos;
+}
+
+// " at " stands between a date and a time only when both hold more than blanks.
+std::string DateAndTime(const std::string& date, const std::string& time) {
+  if (HasNonBlank(date) && HasNonBlank(time)) return date + " at " + time;
+  return date + time;
+}
+
+// Length of the decimal number at the start of text (sign, digits with an optional point and
+// fraction, an optional exponent), or 0 when it does not begin with one.
+size_t NumberLength(std::string_view text) {
+  size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    size_t expDigits = 0;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j, ++expDigits;
+    if (expDigits > 0) i = j;
+  }
+  return i;
+}
+
+// Digits after the first point of a depth's general number form (0 when it has none).
+int DecimalsOf(const std::string& general) {
+  const int point = CharPos(general, '.');
+  return std::max(0, static_cast<int>(general.size()) - point);
+}
+
+}  // namespace
+
+std::string GeneralNumberText(const std::string& text) {
+  std::string_view body(text);
+  const size_t first = body.find_first_not_of(' ');
+  if (first == std::string_view::npos) return text;
+  body = body.substr(first, body.find_last_not_of(' ') - first + 1);
+  if (NumberLength(body) != body.size()) return text;
+  return entry::DepthText(entry::LeadingNumber(body));
+}
+
+// Rounds the depth's shortest decimal form (the digits the program shows for it) rather than
+// its binary value, so that a typed 2.675 gives 2.68; halves round away from zero.
 std::string FormatDepth(double value, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-  return buf;
+  decimals = std::max(decimals, 0);
+  std::string shortest = entry::DepthText(value);
+  const bool negative = !shortest.empty() && shortest[0] == '-';
+  if (negative) shortest.erase(0, 1);
+  const size_t point = shortest.find('.');
+  std::string whole = shortest.substr(0, point);
+  std::string fraction = point == std::string::npos ? "" : shortest.substr(point + 1);
+  const size_t wanted = static_cast<size_t>(decimals);
+  if (fraction.size() > wanted) {
+    const bool roundUp = fraction[wanted] >= '5';
+    fraction.resize(wanted);
+    if (roundUp) {
+      std::string digits = whole + fraction;
+      size_t k = digits.size();
+      while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+      if (k == 0)
+        digits.insert(digits.begin(), '1');
+      else
+        ++digits[k - 1];
+      whole = digits.substr(0, digits.size() - wanted);
+      fraction = digits.substr(digits.size() - wanted);
+    }
+  } else {
+    fraction.append(wanted - fraction.size(), '0');
+  }
+  std::string out = wanted > 0 ? whole + "." + fraction : whole;
+  // A value that rounds to nothing prints without a sign.
+  if (negative && out.find_first_not_of("0.") != std::string::npos) out.insert(out.begin(), '-');
+  return out;
+}
+
+void Report::MenuPrint_Click() {
+  state_.StringOverflow = 0;
+  state_.SealOverflow = 0;
+  state_.StringSlack = 0;
+  state_.SealSlack = 0;
+  state_.SecondPassNeeded = false;
+  state_.FirstPass = true;
+  PrintReport();
+  if (state_.SecondPassNeeded) {
+    state_.FirstPass = false;
+    AdjustTextRows(state_);
+    PrintReport();
+  }
+}
+
+void Report::CountDepthDecimals() {
+  int most = 0;
+  if (form_.LogType(2).Value() != 0) {
+    for (int row = 1; row <= 10; ++row) {
+      most = std::max(most, DecimalsOf(GeneralNumberText(form_.StringToDepth(row).Text())));
+      most = std::max(most, DecimalsOf(GeneralNumberText(form_.SealToDepth(row).Text())));
+    }
+  } else {
+    for (const entry::LithologyRecord& record : form_.LithologyRecords.All())
+      most = std::max(most, DecimalsOf(entry::DepthText(record.ToDepth)));
+  }
+  // A text from a log file may hold any number of characters after a point; the count must
+  // not wrap around.
+  state_.DepthDecimals =
+      static_cast<int16_t>(std::min(most, static_cast<int>(std::numeric_limits<int16_t>::max())));
+}
+
+void Report::PrintReport() {
+  PageGeometry& g = geometry_;
+  g.pi = 4 * std::atan(1.0);
+  state_.DepthDecimals = 0;
+  CountDepthDecimals();
+  g.PageTop = 0.5;
+  g.PageLeft = 0.625;
+  g.PageRight = 7.5;
+  g.PageBottom = 10.25;
+  g.PageStep = 8.75;
+  g.HeaderHeight = 0;
+  g.BottomLimit = 0;
+
+  if (form_.LogType(2).Value() == 0 && form_.LithologyRecords(1).ToDepth == 0) {
+    form_.desktop().MsgBox(std::string("The log has not been entered!") + kCrLf + kCrLf +
+                               "Report cancelled.",
+                           "Warning", platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                           platform::MsgDefault::First);
+    return;
+  }
+
+  g.DepthFormat = state_.DepthDecimals == 0
+                      ? "0"
+                      : "0." + std::string(static_cast<size_t>(state_.DepthDecimals), '0');
+
+  PrintHeaderBlock();
+  DrawHeaderGrid();
+
+  const bool logo = form_.PrintLogo.Value() != 0;
+  if (logo)
+    printer_.PaintPictureScaled(kLogoPicture, g.PageLeft, g.PageBottom - 0.5, kLogoWidth,
+                                kLogoHeight);
+  g.BottomLimit = logo ? g.PageBottom - 0.75 : g.PageBottom - 0.2;
+
+  // The branches start from the report font and the grid's line width.
+  printer_.SetFontName(kReportFont);
+  printer_.SetFontSize(9);
+  printer_.SetFontBold(false);
+  printer_.SetFontItalic(false);
+  printer_.SetDrawWidth(2);
+  printer_.SetDrawStyle(0);
+
+  ReportContext ctx{form_, printer_, form_.desktop(), state_, geometry_};
+  const BranchOutcome outcome =
+      form_.LogType(2).Value() != 0 ? PrintWellDiagram(ctx) : PrintLithologyPages(ctx);
+  if (outcome == BranchOutcome::Discarded) return;
+  EndJob();
+}
+
+void Report::PrintHeaderBlock() {
+  const PageGeometry& g = geometry_;
+  const double left = g.PageLeft;
+  const double right = g.PageRight - 2;
+  const bool well = form_.LogType(2).Value() != 0;
+
+  // The job opens with an empty line, which draws nothing.
+  printer_.SetFontName(kJobStartFont);
+  printer_.SetFontSize(12);
+  printer_.SetFontBold(false);
+  printer_.SetFontItalic(false);
+  printer_.SetCurrentX(0);
+  printer_.SetCurrentY(0);
+  printer_.Print("", true);
+
+  printer_.SetFontName(kReportFont);
+  printer_.SetFontBold(true);
+  printer_.SetFontSize(9);
+  printer_.SetCurrentX(g.PageLeft + 0.025);
+  printer_.SetCurrentY(g.PageTop);
+  printer_.Print("Report Date:", true);
+  printer_.SetFontBold(false);
+  printer_.SetCurrentX(g.PageLeft + 0.1);
+  printer_.Print(form_.desktop().ShortDate(), true);
+
+  std::string title = "T E S T   P I T   L O G";
+  if (form_.LogType(1).Value() != 0)
+    title = "B O R I N G   L O G";
+  else if (well)
+    title = "M O N I T O R I N G   W E L L   L O G";
+  printer_.SetFontBold(true);
+  printer_.SetFontSize(14);
+  const double centreX = (g.PageLeft + 0.85 + g.PageRight - 2) / 2;
+  const double centreY = g.PageTop + 0.15;
+  printer_.SetCurrentX(centreX - printer_.TextWidth(title) / 2);
+  printer_.SetCurrentY(centreY - printer_.TextHeight(title) / 2);
+  printer_.Print(title, true);
+  printer_.SetFontSize(9);
+
+  auto row = [&](int k) { return g.PageTop + kRowStep * k; };
+
+  PrintCell(form_.IDLabel.Caption(), &form_.ID.Text(), right, row(0), kRightValueWidth);
+
+  PrintCell(form_.CompNameLabel.Caption(), &form_.CompName.Text(), left, row(1),
+            kLeftValueWidth);
+  const std::string elevation =
+      form_.Elevation.Text() + " " + form_.Units.Text() + " " + form_.Datum.Text();
+  PrintCell(form_.ElevationLabel.Caption(), form_.Elevation.Text().empty() ? nullptr : &elevation,
+            right, row(1), kRightValueWidth);
+
+  PrintCell(form_.SiteNameLabel.Caption(), &form_.SiteName.Text(), left, row(2),
+            kLeftValueWidth);
+  const std::string lastDepth =
+      entry::DepthText(form_.LithologyRecords(form_.LithologyRecords.Count()).ToDepth);
+  const std::string totalDepth =
+      (well ? form_.TotalDepth.Text() : lastDepth) + " " + form_.Units.Text();
+  PrintCell("Total Depth:", &totalDepth, right, row(2), kRightValueWidth);
+
+  PrintCell(form_.LocationLabel.Caption(), &form_.Location.Text(), left, row(3),
+            kLeftValueWidth);
+  const std::string start = DateAndTime(form_.StartDate.Text(), form_.StartTime.Text());
+  PrintCell("Start:", &start, right, row(3), kRightValueWidth);
+
+  PrintCell(form_.InspectorLabel.Caption(), &form_.Inspector.Text(), left, row(4),
+            kLeftValueWidth);
+  const std::string finish = DateAndTime(form_.FinishDate.Text(), form_.FinishTime.Text());
+  PrintCell("Finish:", &finish, right, row(4), kRightValueWidth);
+
+  PrintCell(form_.ContractorLabel.Caption(), &form_.Contractor.Text(), left, row(5),
+            kLeftValueWidth);
+  PrintCell(form_.EquipTypeLabel.Caption(), &form_.EquipType.Text(), right, row(5),
+            kRightValueWidth);
+
+  PrintCell(form_.ConditionsLabel.Caption(), &form_.Conditions.Text(), left, row(6),
+            kLeftValueWidth);
+  const std::string torque =
+      well ? form_.TorqDimLevel.Text() + " " + form_.Units.Text() : form_.TorqDimLevel.Text();
+  PrintCell(form_.TorqDimLevelLabel.Caption(),
+            form_.TorqDimLevel.Text().empty() ? nullptr : &torque, right, row(6),
+            kRightValueWidth);
+
+  const double commentsEnd = PrintWrappedCell(form_.CommentsLabel.Caption(),
+                                              form_.Comments.Text(), left, row(7),
+                                              kLeftValueWidth);
+  geometry_.HeaderHeight = commentsEnd - g.PageTop + 0.05;
+  const double methodsEnd = PrintWrappedCell(form_.MethodLabel.Caption(), form_.Methods.Text(),
+                                             right, row(7), kRightValueWidth);
+  if (methodsEnd + 0.05 > g.PageTop + g.HeaderHeight)
+    geometry_.HeaderHeight = methodsEnd - g.PageTop + 0.05;
+}
+
+void Report::PrintCell(const std::string& label, const std::string* value, double columnLeft,
+                       double rowTop, double width) {
+  printer_.SetFontBold(true);
+  printer_.SetCurrentX(columnLeft + 0.025);
+  printer_.SetCurrentY(rowTop);
+  printer_.Print(label, true);
+  printer_.SetFontBold(false);
+  if (value == nullptr) return;
+  printer_.SetCurrentX(columnLeft + 0.1);
+  printer_.Print(value->substr(0, static_cast<size_t>(FitChars(printer_, *value, width))), true);
+}
+
+double Report::PrintWrappedCell(const std::string& label, const std::string& text,
+                                double columnLeft, double rowTop, double width) {
+  printer_.SetFontBold(true);
+  printer_.SetCurrentX(columnLeft + 0.025);
+  printer_.SetCurrentY(rowTop);
+  printer_.Print(label, true);
+  printer_.SetFontBold(false);
+  std::string rest = PadEmptyLines(text);
+  while (!rest.empty()) {
+    const std::string line = TakeLine(printer_, rest, width);
+    printer_.SetCurrentX(columnLeft + 0.1);
+    printer_.Print(line, true);
+  }
+  return printer_.CurrentY();
+}
+
+void Report::DrawHeaderGrid() {
+  const PageGeometry& g = geometry_;
+  const double bottom = g.PageTop + g.HeaderHeight;
+  printer_.SetDrawWidth(2);
+  printer_.SetDrawStyle(0);
+
+  // The title cell's inner frame, 0.02 in inside its grid lines.
+  const double x1 = g.PageLeft + 0.87, y1 = g.PageTop + 0.02;
+  const double x2 = g.PageRight - 2.02, y2 = g.PageTop + 0.28;
+  printer_.Line(x1, y1, x2, y1);
+  printer_.Line(x2, y1, x2, y2);
+  printer_.Line(x2, y2, x1, y2);
+  printer_.Line(x1, y2, x1, y1);
+
+  printer_.Line(g.PageLeft, g.PageTop, g.PageRight, g.PageTop);
+  for (int k = 1; k <= 7; ++k)
+    printer_.Line(g.PageLeft, g.PageTop + kRowStep * k, g.PageRight, g.PageTop + kRowStep * k);
+  printer_.Line(g.PageLeft, bottom, g.PageRight, bottom);
+  printer_.Line(g.PageLeft, g.PageTop, g.PageLeft, bottom);
+  printer_.Line(g.PageLeft + 0.85, g.PageTop, g.PageLeft + 0.85, g.PageTop + kRowStep);
+  printer_.Line(g.PageRight - 2, g.PageTop, g.PageRight - 2, bottom);
+  printer_.Line(g.PageRight, g.PageTop, g.PageRight, bottom);
+}
+
+void Report::EndJob() {
+  // The measuring run of a monitoring well is never printed.
+  if (state_.FirstPass && state_.SecondPassNeeded) {
+    printer_.KillDoc();
+    return;
+  }
+  const platform::EndDocResult result = printer_.EndDoc();
+  if (result.outcome != platform::EndDocOutcome::Failed) return;
+  const std::string why = result.error.empty() ? "The printer reported an error." : result.error;
+  form_.desktop().MsgBox(why + kCrLf + kCrLf + "The report was not printed.", "Warning",
+                         platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                         platform::MsgDefault::First);
 }
 
 }  // namespace report
