@@ -1,9 +1,431 @@
 // The lithology pages of a boring log or test pit: scale, page count, page furniture and the
 // intervals on each page.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "entry/depth_text.h"
+#include "report/pattern_boxes.h"
 #include "report/report_context.h"
+#include "report/text_fitting.h"
 
 namespace report {
+namespace {
 
-BranchOutcome PrintLithologyPages(ReportContext&) { return BranchOutcome::Completed; }
+constexpr char kScaleTitle[] = "Log Report Scale";
+constexpr int16_t kMostPages = INT16_MAX;
+
+// One wrapped text of a row: its x as an offset from LogColumnRight, the width it is counted
+// and printed in, and its alignment.
+struct RowText {
+  std::string entry::LithologyRecord::*field;
+  double offset;
+  double width;
+  char align;
+};
+
+// The wrapped texts of a row in printing order; the remarks take the rest of the line.
+std::vector<RowText> RowTexts(bool boringLog, double columnRight, double pageRight) {
+  using entry::LithologyRecord;
+  std::vector<RowText> texts = {
+      {&LithologyRecord::StrataCode, 1.7, 0.5, 'C'},
+      {&LithologyRecord::Description, 2.25, 0.9, 'L'},
+      {&LithologyRecord::SampleNo, 3.225, 0.45, 'C'},
+      {&LithologyRecord::SamplingMethod, 3.75, 0.75, 'L'},
+  };
+  if (boringLog) {
+    texts.push_back({&LithologyRecord::Penetration, 4.55, 0.55, 'L'});
+    texts.push_back({&LithologyRecord::Rate, 5.125, 0.45, 'C'});
+  }
+  const double remarks = boringLog ? 5.65 : 4.55;
+  texts.push_back({&LithologyRecord::Remarks, remarks, pageRight - (columnRight + remarks), 'L'});
+  return texts;
+}
+
+class LithologyPages {
+ public:
+  explicit LithologyPages(ReportContext& ctx)
+      : ctx_(ctx), form_(ctx.form), printer_(ctx.printer), g_(ctx.geometry) {}
+
+  BranchOutcome Run();
+
+ private:
+  bool AskScale();
+  // The number of pages the log fills at the scale, or 0 when it would pass 32767.
+  int16_t CountPages() const;
+  bool AcceptPageCount();
+  void PageFurniture(int page);
+  void ColumnTitles();
+  void TitleGrid();
+  void LayOutRecords();
+  void LeaderAndSeparator(double y);
+  void Notice(const char* text, bool bold);
+  void PrintRow(const entry::LithologyRecord& record);
+  void PrintDepth(double value, double rightEdge, double cutWidth, double y0);
+  void TotalDepthLabel();
+  bool AcceptOmittedText();
+
+  double FirstTableTop() const { return g_.PageTop + g_.HeaderHeight + 0.45; }
+  double FirstBottomLimit() const {
+    return form_.PrintLogo.Value() != 0 ? g_.PageBottom - 0.75 : g_.PageBottom - 0.2;
+  }
+  // The last depth the boxes reach: boxes never move up, so a record that ends above the one
+  // before it (a row just opened by an insertion) adds nothing.
+  double DeepestToDepth() const;
+
+  ReportContext& ctx_;
+  entry::Form1& form_;
+  platform::Printer& printer_;
+  PageGeometry& g_;
+
+  bool boringLog_ = true;
+  std::vector<RowText> rowTexts_;
+  double LogScale = 0;
+  double LogLength = 0;
+  int16_t PageCount = 0;
+  double TableTop = 0;
+  double PageStartPosition = 0;
+  double PageEndPosition = 0;
+  double LogPosition = 0;
+  int PageFirstRecord = 1;
+  bool PageFull = false;
+  bool TextOmitted = false;
+  bool PageTextOmitted = false;
+  bool TextHeldBack = false;
+  double TextBandTop = 0;
+  double LastTextBottom = 0;
+  double LogColumnRight = 0;
+  // The page place of the last box laid out, under which the T.D. label goes.
+  double lastBoxY_ = 0;
+  double lastBoxHeight_ = 0;
+};
+
+BranchOutcome LithologyPages::Run() {
+  boringLog_ = form_.LogType(1).Value() != 0;
+  if (!AskScale() || !AcceptPageCount()) {
+    printer_.KillDoc();
+    return BranchOutcome::Discarded;
+  }
+
+  PageFirstRecord = 1;
+  LogPosition = 0;
+  TableTop = FirstTableTop();
+  TextOmitted = false;
+  PageFull = false;
+  TextHeldBack = false;
+  LogColumnRight = g_.PageLeft + 0.5;
+  rowTexts_ = RowTexts(boringLog_, LogColumnRight, g_.PageRight);
+  lastBoxY_ = TableTop;
+  lastBoxHeight_ = 0;
+
+  for (int page = 1; page <= PageCount; ++page) {
+    TextBandTop = 0;
+    LastTextBottom = 0;
+    PageTextOmitted = false;
+    PageFurniture(page);
+    LayOutRecords();
+  }
+
+  TotalDepthLabel();
+  if (!AcceptOmittedText()) {
+    printer_.KillDoc();
+    return BranchOutcome::Discarded;
+  }
+  return BranchOutcome::Completed;
+}
+
+bool LithologyPages::AskScale() {
+  const std::string prompt =
+      "ENTER LOG SCALE\r\n\r\n(NOTE: This is the units of depth per printed inch.)";
+  LogScale = 0;
+  while (!(LogScale > 0)) {
+    const std::string answer = ctx_.desktop.InputBox(prompt, kScaleTitle);
+    if (answer.empty()) return false;
+    LogScale = entry::LeadingNumber(answer);
+    if (!(LogScale > 0)) {
+      ctx_.desktop.Beep();
+      continue;
+    }
+    LogLength = DeepestToDepth() / LogScale;
+    PageCount = CountPages();
+    if (PageCount == 0) {
+      ctx_.desktop.MsgBox(
+          "This scale gives the Log Report more than 32767 pages.\r\n\r\n"
+          "Please enter a larger scale.",
+          "Warning", platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+          platform::MsgDefault::First);
+      LogScale = 0;
+    }
+  }
+  return true;
+}
+
+double LithologyPages::DeepestToDepth() const {
+  const auto& records = form_.LithologyRecords;
+  double deepest = records(1).ToDepth;
+  for (int i = 2; i <= records.Count(); ++i)
+    if (records(i).ToDepth > deepest) deepest = records(i).ToDepth;
+  return deepest;
+}
+
+// The page ends are summed as the page loop sums them, so the last page counted is the one on
+// which the last box ends.
+int16_t LithologyPages::CountPages() const {
+  double pageEnd = FirstBottomLimit() - FirstTableTop();
+  int16_t count = 1;
+  while (pageEnd < LogLength) {
+    if (count == kMostPages) return 0;
+    pageEnd += g_.PageStep;
+    ++count;
+  }
+  return count;
+}
+
+bool LithologyPages::AcceptPageCount() {
+  const std::string text = "The Log Report will be  " + std::to_string(PageCount) +
+                           " pages at this scale.\r\n\r\nIs this acceptable?";
+  return ctx_.desktop.MsgBox(text, kScaleTitle, platform::MsgButtons::YesNo,
+                             platform::MsgIcon::None,
+                             platform::MsgDefault::First) == platform::MsgResult::Yes;
+}
+
+void LithologyPages::PageFurniture(int page) {
+  // The empty line opens every page with output of its own.
+  printer_.SetFontName("Courier New");
+  printer_.SetFontSize(10);
+  printer_.Print("", true);
+  printer_.SetFontName("Times New Roman");
+  printer_.SetFontBold(false);
+  printer_.SetFontItalic(false);
+
+  const std::string footer =
+      "Page  " + std::to_string(page) + " of  " + std::to_string(PageCount);
+  printer_.SetCurrentY(g_.PageBottom - (printer_.TextHeight(footer) + 0.05));
+  printer_.SetCurrentX(g_.PageRight - printer_.TextWidth(footer));
+  printer_.Print(footer, true);
+
+  if (page == 1) {
+    g_.BottomLimit = FirstBottomLimit();
+    PageStartPosition = 0;
+    PageEndPosition = g_.BottomLimit - TableTop;
+  } else {
+    g_.BottomLimit = g_.PageBottom - 0.2;
+    PageStartPosition = PageEndPosition;
+    PageEndPosition = PageEndPosition + g_.PageStep;
+    const std::string date = ctx_.desktop.ShortDate();
+    printer_.SetCurrentX(g_.PageRight - printer_.TextWidth(date));
+    printer_.SetCurrentY(g_.PageTop);
+    printer_.Print(date, true);
+    printer_.SetFontBold(true);
+    printer_.SetCurrentX(g_.PageLeft);
+    printer_.SetCurrentY(g_.PageTop);
+    printer_.Print(form_.IDLabel.Caption(), false);
+    printer_.SetFontBold(false);
+    printer_.Print(" " + form_.ID.Text(), true);
+  }
+
+  ColumnTitles();
+  TitleGrid();
+}
+
+void LithologyPages::ColumnTitles() {
+  const double c = LogColumnRight;
+  auto left = [&](const std::string& title, double x, double y) {
+    printer_.SetCurrentX(x);
+    printer_.SetCurrentY(y);
+    printer_.Print(title, true);
+  };
+  auto centred = [&](const std::string& title, double centre, double y) {
+    left(title, centre - printer_.TextWidth(title) / 2, y);
+  };
+
+  printer_.SetFontSize(9);
+  printer_.SetFontBold(true);
+  const std::string units = "(" + form_.Units.Text() + ")";
+  double y = TableTop - 0.225;
+  left("Log", g_.PageLeft + 0.05, y);
+  centred(units, c + 0.45, y);
+  centred(units, c + 0.975, y);
+  centred(units, c + 1.45, y);
+  centred("Code", c + 1.95, y);
+  left("Description", c + 2.25, y);
+  centred("No.", c + 3.45, y);
+  left("Method", c + 3.75, y);
+  if (boringLog_) {
+    centred("Type", c + 4.8, y);
+    centred("Rate", c + 5.35, y);
+    left("Remarks", c + 5.65, y);
+  } else {
+    left("Remarks", c + 4.55, y);
+  }
+
+  y = TableTop - 0.37;
+  left("Graphical", g_.PageLeft + 0.05, y);
+  centred("Top Depth", c + 0.45, y);
+  centred("Thick.", c + 0.975, y);
+  centred("Bt.Elev.", c + 1.45, y);
+  centred("Strata", c + 1.95, y);
+  left("Material", c + 2.25, y);
+  centred("Sample", c + 3.45, y);
+  left("Sampling", c + 3.75, y);
+  if (boringLog_) centred("Penetration", c + 5.05, TableTop - 0.39);
+  printer_.SetFontBold(false);
+}
+
+void LithologyPages::TitleGrid() {
+  const double c = LogColumnRight;
+  const double top = TableTop - 0.41;
+  const double bottom = TableTop - 0.05;
+  printer_.SetDrawWidth(2);
+  printer_.Line(g_.PageLeft, top, g_.PageRight, top);
+  printer_.Line(g_.PageLeft, bottom, g_.PageRight, bottom);
+  for (double x : {g_.PageLeft, c + 0.15, c + 0.75, c + 1.2, c + 1.7, c + 2.2, c + 3.2, c + 3.7,
+                   c + 4.5, g_.PageRight})
+    printer_.Line(x, top, x, bottom);
+  if (boringLog_) {
+    const double underPenetration = TableTop - 0.24;
+    printer_.Line(c + 4.5, underPenetration, c + 5.6, underPenetration);
+    printer_.Line(c + 5.1, underPenetration, c + 5.1, bottom);
+    printer_.Line(c + 5.6, top, c + 5.6, bottom);
+  }
+}
+
+void LithologyPages::LayOutRecords() {
+  const auto& records = form_.LithologyRecords;
+  for (int i = PageFirstRecord; i <= records.Count(); ++i) {
+    const entry::LithologyRecord& record = records(i);
+
+    // Box: each box starts where the one before it ended.
+    const double boxTop = LogPosition;
+    const bool topClosed = !(boxTop > record.FromDepth / LogScale);
+    double boxBottom = record.ToDepth / LogScale;
+    if (boxBottom < boxTop) boxBottom = boxTop;  // never back up over the boxes laid
+    bool bottomClosed = true;
+    if (boxBottom > PageEndPosition) {
+      boxBottom = PageEndPosition;
+      bottomClosed = false;
+      PageFull = true;
+    }
+    LogPosition = boxBottom;
+
+    const double y = TableTop + boxTop - PageStartPosition;
+    const double h = boxBottom - boxTop;
+    lastBoxY_ = y;
+    lastBoxHeight_ = h;
+    PaintPattern(printer_, g_.PageLeft, y, 0.5, h, topClosed, true, bottomClosed, true, 3,
+                 record.StrataPattern);
+    if (!topClosed || !bottomClosed)
+      DrawContinuationMarks(printer_, g_.PageLeft, y, 0.5, h, topClosed, bottomClosed, 3);
+
+    TextBandTop = LastTextBottom + 0.05 > y ? LastTextBottom + 0.05 : y;
+
+    int rowLines = 1;
+    for (const RowText& text : rowTexts_)
+      rowLines = static_cast<int>(
+          MaxValue(CountWrappedLines(printer_, record.*text.field, text.width), rowLines));
+
+    const bool noRoom =
+        TextBandTop + rowLines * printer_.TextHeight("X") > g_.BottomLimit || PageTextOmitted;
+    if (noRoom && !PageTextOmitted && PageFull) {
+      LeaderAndSeparator(y);
+      Notice("LITHOLOGY DATA PRINTED ON NEXT PAGE", false);
+      TextHeldBack = true;
+    } else if (noRoom && !TextOmitted) {
+      if (topClosed) LeaderAndSeparator(y);
+      Notice("LITHOLOGY DATA OMITTED DUE TO LACK OF SPACE", true);
+      TextHeldBack = true;
+      TextOmitted = true;
+      PageTextOmitted = true;
+    } else if (noRoom) {
+      TextHeldBack = true;
+      PageTextOmitted = true;
+    } else if (topClosed || TextHeldBack) {
+      if (topClosed) LeaderAndSeparator(y);
+      PrintRow(record);
+      TextHeldBack = false;
+    }
+
+    if (PageFull) {
+      PageFirstRecord = i;
+      TextBandTop = 0;
+      LastTextBottom = 0;
+      TableTop = g_.PageTop + 0.75;
+      printer_.NewPage();
+      PageFull = false;
+      return;
+    }
+  }
+}
+
+void LithologyPages::LeaderAndSeparator(double y) {
+  const double c = LogColumnRight;
+  printer_.SetDrawWidth(1);
+  printer_.SetDrawStyle(2);
+  printer_.Line(c, y, c + 0.25, TextBandTop);
+  printer_.Line(c + 0.25, TextBandTop, g_.PageRight, TextBandTop);
+  printer_.SetDrawStyle(0);
+}
+
+void LithologyPages::Notice(const char* text, bool bold) {
+  printer_.SetFontSize(7);
+  printer_.SetFontItalic(true);
+  if (bold) printer_.SetFontBold(true);
+  printer_.SetCurrentX(LogColumnRight + 0.35);
+  printer_.SetCurrentY(TextBandTop + 0.05);
+  printer_.Print(text, true);
+  printer_.SetFontSize(9);
+  printer_.SetFontBold(false);
+  printer_.SetFontItalic(false);
+}
+
+void LithologyPages::PrintRow(const entry::LithologyRecord& record) {
+  const double c = LogColumnRight;
+  const double y0 = TextBandTop + 0.05;
+
+  // A row whose texts are all empty still takes one line.
+  printer_.SetCurrentX(c + 0.7);
+  printer_.SetCurrentY(y0);
+  printer_.Print(" ", true);
+  LastTextBottom = printer_.CurrentY();
+
+  PrintDepth(record.FromDepth, c + 0.7, 0.55, y0);
+  PrintDepth(record.ToDepth - record.FromDepth, c + 1.15, 0.4, y0);
+  PrintDepth(entry::LeadingNumber(form_.Elevation.Text()) - record.ToDepth, c + 1.65, 0.45, y0);
+
+  for (const RowText& text : rowTexts_) {
+    PrintText(printer_, record.*text.field, c + text.offset, y0, text.width, true, text.align);
+    if (printer_.CurrentY() > LastTextBottom) LastTextBottom = printer_.CurrentY();
+  }
+}
+
+// Placed as if the whole text fitted, then cut: a text too wide ends short of the right edge.
+void LithologyPages::PrintDepth(double value, double rightEdge, double cutWidth, double y0) {
+  const std::string s = FormatDepth(value, ctx_.state.DepthDecimals);
+  printer_.SetCurrentY(y0);
+  printer_.SetCurrentX(rightEdge - printer_.TextWidth(s));
+  printer_.Print(s.substr(0, static_cast<size_t>(FitChars(printer_, s, cutWidth))), true);
+}
+
+void LithologyPages::TotalDepthLabel() {
+  const auto& records = form_.LithologyRecords;
+  const std::string label = FormatDepth(records(records.Count()).ToDepth,
+                                        ctx_.state.DepthDecimals) +
+                            " " + form_.Units.Text() + " T.D.";
+  printer_.SetCurrentX(g_.PageLeft);
+  printer_.SetCurrentY(lastBoxY_ + lastBoxHeight_ + 0.05);
+  printer_.Print(label, true);
+}
+
+bool LithologyPages::AcceptOmittedText() {
+  if (!TextOmitted) return true;
+  return ctx_.desktop.MsgBox(
+             "Lithology data will be omitted at this scale.\r\n\r\nIs this acceptable?",
+             kScaleTitle, platform::MsgButtons::YesNo, platform::MsgIcon::None,
+             platform::MsgDefault::First) == platform::MsgResult::Yes;
+}
+
+}  // namespace
+
+BranchOutcome PrintLithologyPages(ReportContext& ctx) { return LithologyPages(ctx).Run(); }
 
 }  // namespace report
