@@ -105,7 +105,18 @@ struct PrintCommand : ::testing::Test {
     form.Methods.SetText("Split spoon");
   }
 
+  // A boring log or test pit asks for the scale and the page count: one page at 100 a inch.
+  void AnswerScale() {
+    if (form.LogType(2).Value() == 0)
+      desktop.AnswerInput("100").AnswerMsgBox(platform::MsgResult::Yes);
+  }
+  void PrintLithology() {
+    AnswerScale();
+    report.MenuPrint_Click();
+  }
+
   const RecordedDocument& PrintLog() {
+    AnswerScale();
     report.MenuPrint_Click();
     EXPECT_EQ(job.printedJobs, 1);
     return job.lastPrinted();
@@ -343,7 +354,7 @@ TEST_F(PrintCommand, DepthFormatFromTheDepthsOfEachRun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
     SetDepths(c.depths);
-    report.MenuPrint_Click();
+    PrintLithology();
     EXPECT_EQ(report.geometry().DepthFormat, c.format);
     EXPECT_EQ(report.state().DepthDecimals, c.decimals);
   }
@@ -421,7 +432,7 @@ TEST_F(PrintCommand, ElevationOnlyWhenEntered) {
   EXPECT_EQ(TextAt(empty, 5.6, 0.95), nullptr);
 
   form.Elevation.SetText("5280");
-  report.MenuPrint_Click();
+  PrintLithology();
   EXPECT_EQ(ValueAt(job.lastPrinted(), 5.6, 0.95), "5280 ft MSL");
 }
 
@@ -442,7 +453,7 @@ TEST_F(PrintCommand, StartAndFinishJoinDateAndTime) {
     form.StartTime.SetText(c.time);
     form.FinishDate.SetText(c.date);
     form.FinishTime.SetText(c.time);
-    report.MenuPrint_Click();
+    PrintLithology();
     EXPECT_EQ(ValueAt(job.lastPrinted(), 5.6, 1.55), c.shown);
     EXPECT_EQ(ValueAt(job.lastPrinted(), 5.6, 1.85), c.shown);
   }
@@ -467,13 +478,13 @@ TEST_F(PrintCommand, OneLineValuesAreCutToTheirColumn) {
 TEST_F(PrintCommand, CommentsAndMethodsGrowTheLastRow) {
   SetDepths({5});
   // Both empty: the row holds its labels and one line.
-  report.MenuPrint_Click();
+  PrintLithology();
   EXPECT_NEAR(report.geometry().HeaderHeight, 2.1 + kLine + 0.05, kTolerance);
   ExpectHeaderGrid(job.lastPrinted(), 2.1 + kLine + 0.05);
 
   // Two paragraphs with an empty line between them; the empty line prints as a blank.
   form.Comments.SetText("First paragraph.\r\n\r\nSecond paragraph.");
-  report.MenuPrint_Click();
+  PrintLithology();
   const RecordedDocument& comments = job.lastPrinted();
   EXPECT_EQ(ValueAt(comments, 0.725, 2.75), "First paragraph.");
   EXPECT_EQ(ValueAt(comments, 0.725, 2.9), " ");
@@ -483,7 +494,7 @@ TEST_F(PrintCommand, CommentsAndMethodsGrowTheLastRow) {
 
   // Methods wrapped at words in 1.9 in (30 characters) run longer than the comments.
   form.Methods.SetText("Split spoon sampler driven by a 140 lb hammer\r\nShelby tube");
-  report.MenuPrint_Click();
+  PrintLithology();
   const RecordedDocument& methods = job.lastPrinted();
   EXPECT_EQ(ValueAt(methods, 5.6, 2.75), "Split spoon sampler driven by");
   EXPECT_EQ(ValueAt(methods, 5.6, 2.9), "a 140 lb hammer");
@@ -491,7 +502,7 @@ TEST_F(PrintCommand, CommentsAndMethodsGrowTheLastRow) {
   EXPECT_NEAR(report.geometry().HeaderHeight, 2.1 + 4 * kLine + 0.05, kTolerance);
 
   form.Methods.SetText("One\r\nTwo\r\nThree\r\nFour\r\nFive");
-  report.MenuPrint_Click();
+  PrintLithology();
   EXPECT_NEAR(report.geometry().HeaderHeight, 2.1 + 6 * kLine + 0.05, kTolerance);
   ExpectHeaderGrid(job.lastPrinted(), 2.1 + 6 * kLine + 0.05);
 }
@@ -513,7 +524,7 @@ TEST_F(PrintCommand, LogoAndBottomLimit) {
   EXPECT_NEAR(report.geometry().BottomLimit, 9.5, kTolerance);
 
   form.PrintLogo.SetValue(0);
-  report.MenuPrint_Click();
+  PrintLithology();
   for (const DrawOp& op : job.lastPrinted().ops)
     EXPECT_NE(op.kind, DrawOp::Kind::PictureScaled);
   EXPECT_NEAR(report.geometry().BottomLimit, 10.05, kTolerance);
@@ -521,7 +532,7 @@ TEST_F(PrintCommand, LogoAndBottomLimit) {
 
 TEST_F(PrintCommand, GeometryOfEveryRun) {
   SetDepths({5});
-  report.MenuPrint_Click();
+  PrintLithology();
   const report::PageGeometry& g = report.geometry();
   EXPECT_EQ(g.PageLeft, 0.625);
   EXPECT_EQ(g.PageTop, 0.5);
@@ -534,9 +545,10 @@ TEST_F(PrintCommand, GeometryOfEveryRun) {
 TEST_F(PrintCommand, AFailedPrintIsReportedAndACancelIsNot) {
   SetDepths({5});
   device.answer = {EndDocOutcome::Failed, "The PDF file /tmp/x.pdf could not be written."};
+  AnswerScale();
   desktop.AnswerMsgBox(platform::MsgResult::OK);
   report.MenuPrint_Click();
-  ASSERT_EQ(desktop.shown.size(), 1u);
+  ASSERT_EQ(desktop.shown.size(), 3u);  // the scale, the page count, the warning
   EXPECT_EQ(desktop.Last().text,
             "The PDF file /tmp/x.pdf could not be written.\r\n\r\nThe report was not printed.");
   EXPECT_EQ(desktop.Last().title, "Warning");
@@ -545,8 +557,8 @@ TEST_F(PrintCommand, AFailedPrintIsReportedAndACancelIsNot) {
   EXPECT_FALSE(job.JobOpen());
 
   device.answer = {EndDocOutcome::Cancelled, ""};
-  report.MenuPrint_Click();
-  EXPECT_EQ(desktop.shown.size(), 1u);
+  PrintLithology();
+  EXPECT_EQ(desktop.shown.size(), 5u);
   EXPECT_EQ(job.printedJobs, 0);
   EXPECT_EQ(device.jobs, 2);
 }
