@@ -1,1 +1,53 @@
-int main() { return 0; }
+// Corvane: the main window, the information windows and the report, on the Qt desktop.
+#include <QApplication>
+
+#include "entry/form1.h"
+#include "info/info_windows.h"
+#include "logfile/file_commands.h"
+#include "qt/classic_look.h"
+#include "qt/form_window.h"
+#include "qt/qt_backend.h"
+#include "qt/qt_desktop.h"
+#include "report/font_metrics.h"
+#include "report/print_command.h"
+#include "report/recorded_job.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  qtui::UseClassicLook(app);
+  // The program ends by File > Exit or the main window's close box, never by a window alone.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  qtui::QtDesktop desktop;
+  entry::Form1 form(desktop);
+  info::InfoWindows info(desktop);
+
+  // PRINTER: the report is composed with simple metrics and kept in the job, printed nowhere.
+  // The Qt print device and Qt font metrics take this place.
+  report::SimpleMetrics metrics;
+  report::RecordedJob printer(metrics, nullptr);
+  report::Report report(form, printer);
+
+  form.Open.Click = [&] { logfile::Open_Click(form); };
+  form.Save.Click = [&] { logfile::Save_Click(form); };
+  form.SaveAs.Click = [&] { logfile::SaveAs_Click(form); };
+  form.MenuPrint.Click = [&] { report.MenuPrint_Click(); };
+  form.MenuBackground.Click = [&] { info.ShowBackground(); };
+  form.MenuInstruct.Click = [&] { info.ShowInstructions(); };
+  form.MenuPattern.Click = [&] { info.ShowPatterns(); };
+  form.MenuDisclaimer.Click = [&] { info.ShowDisclaimer(); };
+  form.About.Click = [&] { info.ShowAbout(); };
+
+  // Declared after the forms: its windows go before the forms they show.
+  qtui::QtBackend backend;
+  form.endProgram = [&] {
+    backend.CloseAll();
+    QCoreApplication::quit();
+  };
+  backend.Bind(form);
+  for (forms::Form* window : info.Forms()) backend.Bind(*window, &form);
+
+  form.Load();
+  form.Show();
+  return QApplication::exec();
+}

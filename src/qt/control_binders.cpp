@@ -1,0 +1,731 @@
+#include "qt/control_binders.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QSvgRenderer>
+#include <QTabBar>
+#include <QTextLayout>
+#include <QValidator>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "platform/resources.h"
+#include "qt/qt_backend.h"
+#include "qt/screen_fonts.h"
+#include "qt/screen_text.h"
+
+namespace qtui {
+
+using forms::Control;
+using forms::Kind;
+using forms::Property;
+
+int Pixels(int twips) {
+  return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+template <class F>
+void ControlBinder::AsUser(F&& call) {
+  backend_.AsUser(std::forward<F>(call));
+}
+
+ControlBinder::ControlBinder(QtBackend& backend, Control& control)
+    : backend_(backend), control_(control) {
+  control_.view = this;
+}
+
+ControlBinder::~ControlBinder() {
+  if (control_.view == this) control_.view = nullptr;
+  if (widget_) backend_.Unregister(widget_);
+}
+
+void ControlBinder::SetWidget(QWidget* widget) {
+  widget_ = widget;
+  backend_.Register(widget, this);
+  if (!control_.takesFocus()) widget->setFocusPolicy(Qt::NoFocus);
+}
+
+void ControlBinder::OnControlChanged(Control&, Property what) {
+  QtBackend::Busy busy(backend_);
+  Show(what);
+}
+
+void ControlBinder::ShowAll() {
+  QtBackend::Busy busy(backend_);
+  for (Property p : {Property::Style, Property::Font, Property::Geometry, Property::Items,
+                     Property::ListIndex, Property::Text, Property::Value, Property::Tabs,
+                     Property::Picture, Property::Enabled, Property::Visible})
+    Show(p);
+}
+
+void ControlBinder::Show(Property what) {
+  if (!widget_) return;
+  switch (what) {
+    case Property::Geometry:
+      widget_->setGeometry(Pixels(control_.Left()), Pixels(control_.Top()),
+                           std::max(0, Pixels(control_.Width())),
+                           std::max(0, Pixels(control_.Height())));
+      break;
+    case Property::Visible:
+      widget_->setVisible(control_.Visible());
+      // A control that the program shows is meant to be seen: the pick lists are laid over
+      // the cells of the table.
+      if (control_.Visible()) widget_->raise();
+      break;
+    case Property::Enabled:
+      widget_->setEnabled(control_.Enabled());
+      break;
+    case Property::Font:
+      widget_->setFont(ScreenFont(control_.GetFont()));
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
+
+Qt::Alignment Horizontal(forms::Align align) {
+  switch (align) {
+    case forms::Align::Right:
+      return Qt::AlignRight;
+    case forms::Align::Center:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+// A back colour set by the design (the grey From cells, which are disabled) shows in every
+// state; their text stays readable.
+void ShowBackColor(QWidget* widget, int backColor) {
+  if (backColor < 0) return;
+  QPalette palette = widget->palette();
+  const QColor color(QRgb(0xFF000000u | static_cast<unsigned>(backColor)));
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Base, color);
+    palette.setColor(group, QPalette::Button, color);
+  }
+  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x40, 0x40, 0x40));
+  widget->setPalette(palette);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Labels.
+
+// Draws its caption as the design's labels expect: wrapped at blanks within its width, from
+// the top, and with the blanks that pad a caption ("       Date      ") drawn, underline and
+// all, so that a padded caption stands centred over its columns.
+class CaptionLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    QString caption = text();
+    caption.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(caption, font());
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    const QFontMetricsF metrics(font());
+    double y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(area.width());
+      line.setPosition(QPointF(0, y));
+      y += metrics.lineSpacing();
+    }
+    layout.endLayout();
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::WindowText));
+    painter.setClipRect(area);
+    layout.draw(&painter, area.topLeft());
+  }
+};
+
+class LabelBinder : public ControlBinder {
+ public:
+  LabelBinder(QtBackend& backend, Control& control, QWidget* parent)
+      : ControlBinder(backend, control), label_(new CaptionLabel(parent)) {
+    label_->setTextFormat(Qt::PlainText);
+    label_->setWordWrap(true);
+    SetWidget(label_);
+    ShowAll();
+  }
+
+ protected:
+  void Show(Property what) override {
+    ControlBinder::Show(what);
+    if (what == Property::Text) label_->setText(ToQtLines(control_.Caption()));
+    if (what == Property::Style) {
+      label_->setAlignment(Horizontal(control_.alignment) | Qt::AlignTop);
+      ShowBackColor(label_, control_.backColor);
+    }
+  }
+
+ private:
+  QLabel* label_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Single-line fields: a text box, or an editable combo (a field drawn as a combo box).
+
+// Cleans text that reaches the field without key presses; the program's own texts pass as
+// they stand.
+class InputValidator : public QValidator {
+ public:
+  InputValidator(QObject* parent, const bool& programSets)
+      : QValidator(parent), programSets_(programSets) {}
+
+  State validate(QString& input, int& pos) const override {
+    if (programSets_) return Acceptable;
+    const QString cleaned = CleanedInput(input);
+    if (cleaned != input) {
+      pos = static_cast<int>(CleanedInput(input.left(pos)).size());
+      input = cleaned;
+    }
+    return Acceptable;
+  }
+
+ private:
+  const bool& programSets_;
+};
+
+class LineFieldBinder : public ControlBinder {
+ public:
+  LineFieldBinder(QtBackend& backend, Control& control, QWidget* parent)
+      : ControlBinder(backend, control) {
+    if (control.kind() == Kind::ComboBox) {
+      combo_ = new QComboBox(parent);
+      combo_->setEditable(true);
+      combo_->setInsertPolicy(QComboBox::NoInsert);
+      combo_->setCompleter(nullptr);
+      edit_ = combo_->lineEdit();
+      SetWidget(combo_);
+    } else {
+      edit_ = new QLineEdit(parent);
+      SetWidget(edit_);
+    }
+    // A field holds what the log file holds; Qt's default of 32767 characters would cut it.
+    edit_->setMaxLength(INT_MAX);
+    edit_->setValidator(new InputValidator(edit_, programSets_));
+    QObject::connect(edit_, &QLineEdit::textEdited, &context_, [this](const QString& text) {
+      const std::string bytes = FromQt(text);
+      if (bytes != control_.Text()) AsUser([&] { control_.UserSetText(bytes); });
+      if (FromQt(edit_->text()) != control_.Text()) Show(Property::Text);
+    });
+    ShowAll();
+  }
+
+ protected:
+  void Show(Property what) override {
+    ControlBinder::Show(what);
+    if (what == Property::Text && FromQt(edit_->text()) != control_.Text()) {
+      QSignalBlocker blockEdit(edit_);
+      std::optional<QSignalBlocker> blockCombo;
+      if (combo_) blockCombo.emplace(combo_);
+      programSets_ = true;
+      edit_->setText(ToQt(control_.Text()));
+      programSets_ = false;
+    }
+    if (what == Property::Style) {
+      edit_->setAlignment(Horizontal(control_.alignment) | Qt::AlignVCenter);
+      if (combo_) ShowBackColor(combo_, control_.backColor);
+      ShowBackColor(edit_, control_.backColor);
+    }
+  }
+
+ private:
+  QComboBox* combo_ = nullptr;
+  QLineEdit* edit_ = nullptr;
+  bool programSets_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Multi-line text boxes: the model holds CR LF, the widget shows line breaks.
+
+class TextArea : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  // Pasted and dropped text comes here, without key presses.
+  void insertFromMimeData(const QMimeData* source) override {
+    if (!source || !source->hasText()) return;
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    insertPlainText(CleanedInput(text));
+  }
+};
+
+class TextAreaBinder : public ControlBinder {
+ public:
+  TextAreaBinder(QtBackend& backend, Control& control, QWidget* parent)
+      : ControlBinder(backend, control), area_(new TextArea(parent)) {
+    area_->setTabChangesFocus(true);
+    area_->document()->setDocumentMargin(2);
+    SetWidget(area_);
+    QObject::connect(area_, &QPlainTextEdit::textChanged, &context_, [this] {
+      const std::string bytes = Shown();
+      if (bytes != control_.Text()) AsUser([&] { control_.UserSetText(bytes); });
+      if (Shown() != control_.Text()) Show(Property::Text);
+    });
+    ShowAll();
+  }
+
+ protected:
+  void Show(Property what) override {
+    ControlBinder::Show(what);
+    if (what == Property::Text && Shown() != control_.Text()) {
+      QSignalBlocker block(area_);
+      area_->setPlainText(ToQtLines(control_.Text()));
+      area_->moveCursor(QTextCursor::End);
+    }
+    if (what == Property::Style) {
+      using forms::ScrollBars;
+      const ScrollBars bars = control_.scrollBars;
+      const bool vertical = bars == ScrollBars::Vertical || bars == ScrollBars::Both;
+      const bool horizontal = bars == ScrollBars::Horizontal || bars == ScrollBars::Both;
+      area_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      area_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
+                                                     : Qt::ScrollBarAlwaysOff);
+      // Lines wrap unless a horizontal scroll bar lets them run on.
+      area_->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+      ShowBackColor(area_, control_.backColor);
+    }
+  }
+
+ private:
+  // toRawText keeps the no-break space, which toPlainText turns into a blank.
+  std::string Shown() const { return FromQtLines(area_->document()->toRawText()); }
+
+  TextArea* area_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// List-only combo boxes.
+
+class ListBinder : public ControlBinder {
+ public:
+  ListBinder(QtBackend& backend, Control& control, QWidget* parent)
+      : ControlBinder(backend, control), combo_(new QComboBox(parent)) {
+    combo_->setMaxVisibleItems(8);
+    SetWidget(combo_);
+    QObject::connect(combo_, &QComboBox::activated, &context_, [this](int index) {
+      AsUser([&] { control_.UserChoose(index); });
+      Show(Property::ListIndex);
+    });
+    ShowAll();
+  }
+
+ protected:
+  void Show(Property what) override {
+    ControlBinder::Show(what);
+    QSignalBlocker block(combo_);
+    if (what == Property::Items) {
+      combo_->clear();
+      for (const std::string& item : control_.Items()) combo_->addItem(ToQt(item));
+      combo_->setCurrentIndex(control_.ListIndex());
+    }
+    if (what == Property::ListIndex && combo_->currentIndex() != control_.ListIndex())
+      combo_->setCurrentIndex(control_.ListIndex());
+    if (what == Property::Style) ShowBackColor(combo_, control_.backColor);
+  }
+
+ private:
+  QComboBox* combo_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Buttons: option buttons, check boxes, command buttons. The forms layer decides the value
+// (an option button clicked twice stays selected); the widget then shows it.
+
+class ButtonBinder : public ControlBinder {
+ public:
+  ButtonBinder(QtBackend& backend, Control& control, QWidget* parent)
+      : ControlBinder(backend, control) {
+    switch (control.kind()) {
+      case Kind::OptionButton: {
+        auto* radio = new QRadioButton(parent);
+        radio->setAutoExclusive(false);
+        button_ = radio;
+        break;
+      }
+      case Kind::CheckBox:
+        button_ = new QCheckBox(parent);
+        break;
+      default: {
+        auto* push = new QPushButton(parent);
+        push->setAutoDefault(false);
+        button_ = push;
+        break;
+      }
+    }
+    SetWidget(button_);
+    QObject::connect(button_, &QAbstractButton::clicked, &context_, [this] {
+      AsUser([&] { control_.UserClick(); });
+      Show(Property::Value);
+    });
+    ShowAll();
+  }
+
+ protected:
+  void Show(Property what) override {
+    ControlBinder::Show(what);
+    QSignalBlocker block(button_);
+    if (what == Property::Text) button_->setText(ToQt(control_.Caption()));
+    if (what == Property::Value && button_->isCheckable())
+      button_->setChecked(control_.Value() != 0);
+    if (what == Property::Style) ShowBackColor(button_, control_.backColor);
+  }
+
+ private:
+  QAbstractButton* button_ = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Frames: a group box with the caption, or without one a plain frame.
+
+class FrameBinder : public ControlBinder {
+ public:
+  FrameBinder(QtBackend& backend, Control& control, QWidget* parent)
+      : ControlBinder(backend, control), box_(new QGroupBox(parent)) {
+    SetWidget(box_);
+    ShowAll();
+  }
+
+ protected:
+  void Show(Property what) override {
+    ControlBinder::Show(what);
+    if (what == Property::Text) box_->setTitle(ToQt(control_.Caption()));
+  }
+
+ private:
+  QGroupBox* box_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Pictures: a resource drawn from the top-left corner at its natural size, clipped by the
+// control.
+
+// The natural size of an SVG picture in pixels at 96 dpi, read from its width and height.
+QSizeF SvgNaturalSize(const QByteArray& data, const QSvgRenderer& renderer) {
+  QXmlStreamReader xml(data);
+  while (!xml.atEnd() && !xml.isStartElement()) xml.readNext();
+  auto length = [&](const char* name) -> double {
+    const QString value = xml.attributes().value(QLatin1String(name)).toString().trimmed();
+    static const struct {
+      const char* unit;
+      double pixels;
+    } kUnits[] = {{"in", 96.0},       {"cm", 96.0 / 2.54}, {"mm", 96.0 / 25.4},
+                  {"pt", 96.0 / 72.0}, {"pc", 16.0},        {"px", 1.0}};
+    for (const auto& u : kUnits) {
+      if (value.endsWith(QLatin1String(u.unit))) {
+        bool ok = false;
+        const double v = value.chopped(2).toDouble(&ok);
+        return ok ? v * u.pixels : -1;
+      }
+    }
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok ? v : -1;
+  };
+  const double width = length("width");
+  const double height = length("height");
+  if (width > 0 && height > 0) return {width, height};
+  return renderer.defaultSize();
+}
+
+class PictureWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  void SetPicture(const std::string& name) {
+    svg_.reset();
+    image_ = QImage();
+    if (auto bytes = platform::FindResource(name)) {
+      const QByteArray data(bytes->data(), static_cast<qsizetype>(bytes->size()));
+      if (name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0) {
+        svg_ = std::make_unique<QSvgRenderer>(data);
+        if (svg_->isValid())
+          svgSize_ = SvgNaturalSize(data, *svg_);
+        else
+          svg_.reset();
+      } else {
+        image_.loadFromData(data);
+      }
+    }
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    if (svg_)
+      svg_->render(&painter, QRectF(QPointF(0, 0), svgSize_));
+    else if (!image_.isNull())
+      painter.drawImage(QPoint(0, 0), image_);
+  }
+
+ private:
+  std::unique_ptr<QSvgRenderer> svg_;
+  QSizeF svgSize_;
+  QImage image_;
+};
+
+class PictureBinder : public ControlBinder {
+ public:
+  PictureBinder(QtBackend& backend, Control& control, QWidget* parent)
+      : ControlBinder(backend, control), picture_(new PictureWidget(parent)) {
+    SetWidget(picture_);
+    ShowAll();
+  }
+
+ protected:
+  void Show(Property what) override {
+    ControlBinder::Show(what);
+    if (what == Property::Picture) picture_->SetPicture(control_.Picture());
+  }
+
+ private:
+  PictureWidget* picture_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Lines: a widget over the line's bounding box that draws it; clicks pass through.
+
+class LineWidget : public QWidget {
+ public:
+  explicit LineWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  QPoint from, to;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
+    painter.drawLine(from, to);
+  }
+};
+
+class LineBinder : public ControlBinder {
+ public:
+  LineBinder(QtBackend& backend, Control& control, QWidget* parent)
+      : ControlBinder(backend, control), line_(new LineWidget(parent)) {
+    SetWidget(line_);
+    ShowAll();
+  }
+
+ protected:
+  void Show(Property what) override {
+    if (what == Property::Geometry) {
+      const QPoint a(Pixels(control_.x1), Pixels(control_.y1));
+      const QPoint b(Pixels(control_.x2), Pixels(control_.y2));
+      const QRect box = QRect(a, b).normalized();
+      line_->setGeometry(box.x(), box.y(), box.width() + 1, box.height() + 1);
+      line_->from = a - box.topLeft();
+      line_->to = b - box.topLeft();
+      line_->update();
+      return;
+    }
+    ControlBinder::Show(what);
+  }
+
+ private:
+  LineWidget* line_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The tab strip: the tabs over a panel. It takes the focus when clicked but is not in Qt's
+// tab chain.
+
+class TabStripWidget : public QWidget {
+ public:
+  explicit TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    bar_->setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(bar_);
+    setFocusPolicy(Qt::ClickFocus);
+  }
+  QTabBar* bar() const { return bar_; }
+  void Relayout() {
+    bar_->setGeometry(0, 0, std::min(width(), bar_->sizeHint().width()),
+                      bar_->sizeHint().height());
+    update();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { Relayout(); }
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange) Relayout();
+    QWidget::changeEvent(event);
+  }
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(this);
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    const int top = bar_->height() - overlap;
+    option.rect = QRect(0, top, width(), height() - top);
+    option.shape = QTabBar::RoundedNorth;
+    option.tabBarSize = bar_->size();
+    option.tabBarRect = bar_->geometry();
+    option.selectedTabRect = bar_->tabRect(bar_->currentIndex());
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
+  }
+
+ private:
+  QTabBar* bar_;
+};
+
+class TabStripBinder : public ControlBinder {
+ public:
+  TabStripBinder(QtBackend& backend, Control& control, QWidget* parent)
+      : ControlBinder(backend, control), strip_(new TabStripWidget(parent)) {
+    SetWidget(strip_);
+    QObject::connect(strip_->bar(), &QTabBar::currentChanged, &context_, [this](int index) {
+      AsUser([&] { control_.UserSelectTab(index + 1); });
+      Show(Property::Tabs);
+    });
+    ShowAll();
+  }
+
+ protected:
+  void Show(Property what) override {
+    ControlBinder::Show(what);
+    if (what != Property::Tabs) return;
+    QTabBar* bar = strip_->bar();
+    QSignalBlocker block(bar);
+    const auto& tabs = control_.Tabs();
+    while (bar->count() > static_cast<int>(tabs.size())) bar->removeTab(bar->count() - 1);
+    for (size_t i = 0; i < tabs.size(); ++i) {
+      const int at = static_cast<int>(i);
+      if (at < bar->count())
+        bar->setTabText(at, ToQt(tabs[i].caption));
+      else
+        bar->addTab(ToQt(tabs[i].caption));
+    }
+    bar->setCurrentIndex(control_.SelectedTab() - 1);
+    strip_->Relayout();
+  }
+
+ private:
+  TabStripWidget* strip_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Menu items: menus of the bar, their items, separators and submenus. Access letters come
+// with the captions; there are no shortcut keys.
+
+class MenuBinder : public ControlBinder {
+ public:
+  MenuBinder(QtBackend& backend, Control& control, QMenuBar* bar, ControlBinder* container,
+             bool hasItems)
+      : ControlBinder(backend, control) {
+    QMenu* parentMenu = container ? container->ChildMenu() : nullptr;
+    if (hasItems) {
+      menu_ = new QMenu(bar);
+      action_ = menu_->menuAction();
+      if (parentMenu)
+        parentMenu->addMenu(menu_);
+      else
+        bar->addMenu(menu_);
+    } else if (control.separator && parentMenu) {
+      action_ = parentMenu->addSeparator();
+    } else {
+      action_ = parentMenu ? parentMenu->addAction(QString()) : bar->addAction(QString());
+      QObject::connect(action_, &QAction::triggered, &context_,
+                       [this] { AsUser([&] { control_.UserClick(); }); });
+    }
+    ShowAll();
+  }
+  QMenu* ChildMenu() const override { return menu_; }
+
+ protected:
+  void Show(Property what) override {
+    switch (what) {
+      case Property::Text:
+        if (!control_.separator) action_->setText(ToQt(control_.Caption()));
+        break;
+      case Property::Visible:
+        action_->setVisible(control_.Visible());
+        break;
+      case Property::Enabled:
+        action_->setEnabled(control_.Enabled());
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  QMenu* menu_ = nullptr;
+  QAction* action_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlBinder> MakeBinder(QtBackend& backend, Control& control,
+                                          QWidget* parent) {
+  switch (control.kind()) {
+    case Kind::Label:
+      return std::make_unique<LabelBinder>(backend, control, parent);
+    case Kind::TextBox:
+      if (control.multiLine) return std::make_unique<TextAreaBinder>(backend, control, parent);
+      return std::make_unique<LineFieldBinder>(backend, control, parent);
+    case Kind::ComboBox:
+      if (control.editable) return std::make_unique<LineFieldBinder>(backend, control, parent);
+      return std::make_unique<ListBinder>(backend, control, parent);
+    case Kind::OptionButton:
+    case Kind::CheckBox:
+    case Kind::CommandButton:
+      return std::make_unique<ButtonBinder>(backend, control, parent);
+    case Kind::Frame:
+      return std::make_unique<FrameBinder>(backend, control, parent);
+    case Kind::Image:
+      return std::make_unique<PictureBinder>(backend, control, parent);
+    case Kind::Line:
+      return std::make_unique<LineBinder>(backend, control, parent);
+    case Kind::TabStrip:
+      return std::make_unique<TabStripBinder>(backend, control, parent);
+    case Kind::MenuItem:
+      break;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<ControlBinder> MakeMenuBinder(QtBackend& backend, Control& control,
+                                              QMenuBar* bar, ControlBinder* container,
+                                              bool hasItems) {
+  return std::make_unique<MenuBinder>(backend, control, bar, container, hasItems);
+}
+
+}  // namespace qtui

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Starts the built program under Xvfb, waits for the main window by its title, takes a
+# screenshot into the build folder and checks the window's outer size (9600 x 7800 twips).
+# Arguments: the program, the build folder.
+set -euo pipefail
+for tool in xvfb-run xauth xdotool xwininfo import; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
+done
+
+# Runs inside the X server that xvfb-run starts.
+inner() {
+  local program="$1" shot="$2"
+  "$program" &
+  program_pid=$!
+  trap 'kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true' EXIT
+  local id
+  id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvane - Geologic Log Reporting$' | head -n 1)"
+  [ -n "$id" ] || { echo "no main window"; exit 1; }
+  sleep 0.5  # let the first paint finish before the picture
+  import -window root "$shot"
+  local info width height
+  info="$(xwininfo -id "$id")"
+  width="$(sed -n 's/^ *Width: *//p' <<<"$info")"
+  height="$(sed -n 's/^ *Height: *//p' <<<"$info")"
+  echo "main window: ${width} x ${height} px, screenshot: $shot"
+  if [ "$width" != 640 ] || [ "$height" != 520 ]; then
+    echo "expected 640 x 520 px"
+    exit 1
+  fi
+  kill -0 "$program_pid" || { echo "the program ended by itself"; exit 1; }
+}
+
+if [ "$1" = --inner ]; then
+  inner "$2" "$3"
+  exit 0
+fi
+
+program="$1"
+build="$2"
+shot="$build/e2e_main_window.png"
+rm -f "$shot"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$program" "$shot"
+[ -s "$shot" ] || { echo "no screenshot"; exit 1; }
