@@ -8,45 +8,59 @@ namespace report {
 
 namespace {
 
-// Measures prefixes of one text. The printed width of a prefix never shrinks as it grows, so
-// the first prefix that reaches a width is found by doubling and halving: a few dozen
-// measurements of short prefixes instead of one for every character.
+// Measures prefixes of a text. The printed width of a prefix never shrinks as it grows, so the
+// first prefix that reaches a width is found by probing near a guess, stepping out by doubling
+// steps and halving back: a handful of measurements a line instead of one for every character.
+// The guess is where the last search ended, since the lines of one text are much alike.
 class PrefixMeasure {
  public:
   explicit PrefixMeasure(platform::Printer& printer) : printer_(printer) {}
 
-  double Width(std::string_view text, size_t length) {
+  bool TooWide(std::string_view text, size_t length, double width) {
     buffer_.assign(text.data(), length);
-    return printer_.TextWidth(buffer_);
+    return printer_.TextWidth(buffer_) >= width;
   }
 
   // The first length in 1..limit whose prefix is at least width wide, or limit + 1.
   size_t FirstTooWide(std::string_view text, size_t limit, double width) {
-    size_t fits = 0;  // the longest prefix known to stay below the width
-    size_t step = 1;
-    size_t tooWide = limit + 1;
-    while (fits < limit) {
-      size_t probe = std::min(fits + step, limit);
-      if (Width(text, probe) >= width) {
-        tooWide = probe;
-        break;
+    if (limit == 0) return 1;
+    size_t fits = 0;  // the longest prefix known to stay below the width (0: none measured)
+    size_t tooWide = std::clamp<size_t>(guess_, 1, limit);
+    if (TooWide(text, tooWide, width)) {
+      for (size_t step = 1; tooWide > step; step *= 2) {
+        if (!TooWide(text, tooWide - step, width)) {
+          fits = tooWide - step;
+          break;
+        }
+        tooWide -= step;
       }
-      fits = probe;
-      step *= 2;
+    } else {
+      fits = tooWide;
+      tooWide = limit + 1;
+      for (size_t step = 1; fits < limit; step *= 2) {
+        size_t probe = std::min(fits + step, limit);
+        if (TooWide(text, probe, width)) {
+          tooWide = probe;
+          break;
+        }
+        fits = probe;
+      }
     }
     while (tooWide <= limit && tooWide - fits > 1) {
       size_t mid = fits + (tooWide - fits) / 2;
-      if (Width(text, mid) >= width)
+      if (TooWide(text, mid, width))
         tooWide = mid;
       else
         fits = mid;
     }
+    if (tooWide <= limit) guess_ = tooWide;
     return tooWide;
   }
 
  private:
   platform::Printer& printer_;
   std::string buffer_;
+  size_t guess_ = 8;
 };
 
 int FitCharsIn(PrefixMeasure& measure, std::string_view text, double width) {
