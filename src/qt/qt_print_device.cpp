@@ -11,10 +11,12 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <tuple>
+#include <vector>
 
 #include "forms/windows1252.h"
 #include "platform/resources.h"
@@ -184,13 +186,23 @@ bool PlayDocument(const report::RecordedDocument& document, QPagedPaintDevice& d
   // pictures go into the PDF pixel for pixel, not as JPEG
   painter.setRenderHint(QPainter::LosslessImageRendering);
   Player player(painter, device, metrics);
+  // The ops in page order, found in one pass: a report of thousands of pages must not scan
+  // every op for every page.
+  std::vector<const report::DrawOp*> ordered;
+  ordered.reserve(document.ops.size());
+  for (const report::DrawOp& op : document.ops)
+    if (op.page >= 1 && op.page <= document.pageCount) ordered.push_back(&op);
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const report::DrawOp* a, const report::DrawOp* b) {
+                     return a->page < b->page;
+                   });
+  auto next = ordered.begin();
   for (int page = 1; page <= document.pageCount; ++page) {
     if (page > 1 && !device.newPage()) {
       painter.end();
       return false;
     }
-    for (const report::DrawOp& op : document.ops)
-      if (op.page == page) player.Draw(op);
+    for (; next != ordered.end() && (*next)->page == page; ++next) player.Draw(**next);
   }
   return painter.end();
 }
