@@ -178,7 +178,8 @@ TEST_F(LithologyPages, ScalePromptRefusesUntilAPositiveLeadingNumber) {
               "ENTER LOG SCALE\r\n\r\n(NOTE: This is the units of depth per printed inch.)");
   }
   const auto& question = desktop.shown[4];
-  EXPECT_EQ(question.text, "The Log Report will be  1 pages at this scale.\r\n\r\nIs this acceptable?");
+  EXPECT_EQ(question.text,
+            "The Log Report will be  1 pages at this scale.\r\n\r\nIs this acceptable?");
   EXPECT_EQ(question.title, "Log Report Scale");
   EXPECT_EQ(question.buttons, platform::MsgButtons::YesNo);
   EXPECT_EQ(question.icon, platform::MsgIcon::None);
@@ -224,7 +225,8 @@ TEST_F(LithologyPages, PageCountIsThePageOnWhichTheLastBoxEnds) {
               "The Log Report will be  " + std::to_string(c.pages) +
                   " pages at this scale.\r\n\r\nIs this acceptable?");
     EXPECT_EQ(doc.pageCount, c.pages);
-    const std::string footer = "Page  " + std::to_string(c.pages) + " of  " + std::to_string(c.pages);
+    const std::string footer =
+        "Page  " + std::to_string(c.pages) + " of  " + std::to_string(c.pages);
     EXPECT_NE(Text(footer, c.pages), nullptr);
     // The box closes on the last page.
     EXPECT_EQ(BoxEdges(c.pages).size(), c.pages == 1 ? 2u : 1u);
@@ -248,7 +250,8 @@ TEST_F(LithologyPages, AScaleGivingMoreThan32767PagesIsRefused) {
 
   Log({Rec(0, std::nextafter(end, 1e9))});
   desktop.shown.clear();
-  desktop.AnswerInput("1").AnswerMsgBox(MsgResult::OK).AnswerInput("1e-300").AnswerMsgBox(MsgResult::OK);
+  desktop.AnswerInput("1").AnswerMsgBox(MsgResult::OK);
+  desktop.AnswerInput("1e-300").AnswerMsgBox(MsgResult::OK);
   desktop.AnswerInput("2").AnswerMsgBox(MsgResult::No);
   EXPECT_EQ(Print(), BranchOutcome::Discarded);
   ASSERT_EQ(desktop.shown.size(), 6u);
