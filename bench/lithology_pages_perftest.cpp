@@ -1,8 +1,12 @@
 // Composing the report of the largest boring log: 32767 records of one foot each at a scale of
 // 1, about 3,700 pages. Targets: composing on the recorded job under 1 s, the recorded job
-// under 500 MB.
+// under 500 MB, writing it as a PDF at least 100 pages a second.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +14,8 @@
 #include <string>
 
 #include "entry/form1.h"
+#include "qt/qt_font_metrics.h"
+#include "qt/qt_print_device.h"
 #include "report/font_metrics.h"
 #include "report/print_command.h"
 #include "report/recorded_job.h"
@@ -33,14 +39,17 @@ class BenchDesktop : public platform::Desktop {
   std::string ShortDate() override { return "12/21/2026"; }
 };
 
-// Keeps the ended job where the benchmark can look at it, as the PDF device would receive it.
+// Counts what the ended job holds, as the PDF device would receive it; keeps a copy on request.
 class KeepingDevice : public report::PrintDevice {
  public:
   size_t ops = 0;
   int pages = 0;
+  bool keep = false;
+  report::RecordedDocument kept;
   platform::EndDocResult Print(const report::RecordedDocument& document) override {
     ops = document.ops.size();
     pages = document.pageCount;
+    if (keep) kept = document;
     return {};
   }
 };
@@ -104,6 +113,62 @@ void BM_ComposeLargestBoringLog(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeLargestBoringLog)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same report measured in the real faces, as the program composes it.
+void BM_ComposeLargestBoringLogInTheRealFonts(benchmark::State& state) {
+  BenchDesktop desktop;
+  entry::Form1 form{desktop};
+  form.Load();
+  LargestBoringLog(form);
+  qtui::QtFontMetrics metrics;
+  KeepingDevice device;
+  for (auto _ : state) {
+    report::RecordedJob job{metrics, &device};
+    report::Report report{form, job};
+    report.MenuPrint_Click();
+  }
+  state.counters["pages"] = device.pages;
+}
+BENCHMARK(BM_ComposeLargestBoringLogInTheRealFonts)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Writing the composed report as a PDF file, in pages a second.
+void BM_WriteLargestBoringLogAsPdf(benchmark::State& state) {
+  BenchDesktop desktop;
+  entry::Form1 form{desktop};
+  form.Load();
+  LargestBoringLog(form);
+  qtui::QtFontMetrics metrics;
+  KeepingDevice device;
+  device.keep = true;
+  report::RecordedJob job{metrics, &device};
+  report::Report report{form, job};
+  report.MenuPrint_Click();
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("largest.pdf").toStdString();
+  for (auto _ : state) {
+    const platform::EndDocResult result = qtui::WritePdf(device.kept, path);
+    if (result.outcome != platform::EndDocOutcome::Printed) {
+      std::fprintf(stderr, "the PDF was not written: %s\n", result.error.c_str());
+      std::abort();
+    }
+  }
+  state.counters["pages"] = device.kept.pageCount;
+  state.counters["pages_per_s"] = benchmark::Counter(
+      static_cast<double>(device.kept.pageCount) * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate);
+  const QFileInfo file(QString::fromStdString(path));
+  state.counters["file_MB"] = static_cast<double>(file.size()) / 1e6;
+}
+BENCHMARK(BM_WriteLargestBoringLogAsPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The real faces need a GUI application; offscreen unless told otherwise.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
