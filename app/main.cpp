@@ -6,9 +6,10 @@
 #include "logfile/file_commands.h"
 #include "qt/classic_look.h"
 #include "qt/form_window.h"
+#include "qt/qt_font_metrics.h"
+#include "qt/qt_print_device.h"
 #include "qt/qt_backend.h"
 #include "qt/qt_desktop.h"
-#include "report/font_metrics.h"
 #include "report/print_command.h"
 #include "report/recorded_job.h"
 
@@ -22,10 +23,11 @@ int main(int argc, char** argv) {
   entry::Form1 form(desktop);
   info::InfoWindows info(desktop);
 
-  // PRINTER: the report is composed with simple metrics and kept in the job, printed nowhere.
-  // The Qt print device and Qt font metrics take this place.
-  report::SimpleMetrics metrics;
-  report::RecordedJob printer(metrics, nullptr);
+  // The report is composed in the faces it prints in, and an ended job goes to the system's
+  // default printer, or to a PDF file named in a save dialog when there is none.
+  qtui::QtFontMetrics metrics;
+  qtui::QtPrintDevice device(desktop);
+  report::RecordedJob printer(metrics, &device);
   report::Report report(form, printer);
 
   form.Open.Click = [&] { logfile::Open_Click(form); };

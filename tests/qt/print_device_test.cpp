@@ -364,6 +364,30 @@ TEST_F(PrintDevice, ArcsDottedLinesAndLineWidthsAsPrinted) {
   EXPECT_FALSE(black(4, 5 - 0.07));
 }
 
+// The logo, a vector picture, scaled whole into its rectangle; a picture part of a code the
+// resources do not hold draws nothing.
+TEST_F(PrintDevice, TheLogoIsDrawnScaledIntoItsRectangle) {
+  job.PaintPictureScaled("logo.svg", 1, 1, 2.98, 0.55);
+  job.PaintPicturePart("patterns/NONE.pbm", 1, 3, 0.5, 0.5);
+  const report::RecordedDocument document = job.Current();
+  job.KillDoc();
+  ASSERT_EQ(qtui::WritePdf(document, Path("logo.pdf").toStdString()).outcome,
+            platform::EndDocOutcome::Printed);
+  const int dpi = 100;
+  QImage page = Rendered(Path("logo.pdf"), dpi);
+  ASSERT_FALSE(page.isNull());
+  int inside = 0, outside = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, y)) > 200) continue;
+      double ix = static_cast<double>(x) / dpi - kMargin, iy = static_cast<double>(y) / dpi - kMargin;
+      bool in = ix > 0.98 && ix < 3.99 && iy > 0.98 && iy < 1.56;
+      (in ? inside : outside)++;
+    }
+  EXPECT_GT(inside, 2.98 * 0.55 * dpi * dpi / 10);  // a tenth of the box at least is ink
+  EXPECT_EQ(outside, 0);
+}
+
 // Run by tests/e2e/cups_print_test.sh with a private CUPS server whose default queue is a
 // cups-pdf printer writing into CORVANE_TEST_CUPS_OUT.
 TEST_F(PrintDevice, WithAPrinterTheReportPrintsOnTheDefaultPrinter) {
