@@ -38,6 +38,12 @@ class RecordArray {
     if (records_.empty()) records_.resize(1);
   }
   const std::vector<LithologyRecord>& All() const { return records_; }
+  // Exchanges the records with the given ones (one blank record when those are empty), so that
+  // the log file reader can refill the room the old records had.
+  void Swap(std::vector<LithologyRecord>& records) {
+    records_.swap(records);
+    if (records_.empty()) records_.resize(1);
+  }
 
  private:
   std::vector<LithologyRecord> records_;

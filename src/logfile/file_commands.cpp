@@ -111,16 +111,20 @@ void OpenLogFile(entry::Form1& form) {
     return;
   }
   ReadError error;
-  std::optional<LogFileContents> log = ParseLogFile(bytes, &error);
-  bytes = std::string();
-  if (!log) {
+  if (!CheckLogFile(bytes, &error)) {
     Warn(form, "This file is not a log file that can be opened:\r\n" + Shown(*path) +
                    "\r\nLine " + std::to_string(error.line) + ": " + error.what +
                    "\r\n\r\nThe log in the window was not changed.");
     return;
   }
+  // The file is a log: from here on nothing fails. The records of the log shown are refilled
+  // in place, which spares allocating and freeing their texts one by one.
+  LogFileContents log;
+  form.LithologyRecords.Swap(log.Records);
+  ParseLogFileInto(bytes, log);
+  bytes = std::string();
   form.LogFilePath = *path;
-  PutLogIntoWindow(form, std::move(*log));
+  PutLogIntoWindow(form, std::move(log));
 }
 
 void SaveLogFile(entry::Form1& form) {

@@ -1,8 +1,10 @@
 #include "logfile/log_file_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -39,10 +41,11 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 class Parser {
  public:
-  explicit Parser(std::string_view bytes) : bytes_(bytes) {}
+  // keep: texts are stored; otherwise the file is only checked.
+  Parser(std::string_view bytes, bool keep) : bytes_(bytes), keep_(keep) {}
 
-  // One line of the format holding `count` items: Item() for each, then EndLine().
-  // Items of a line are separated by single commas.
+  // A line of the format is read as its items (Text, Boolean, Integer, Number), then EndLine.
+  // Before each item but the first of its line stands a single comma.
   void NextItem() {
     if (itemsOnLine_++ == 0) return;
     if (pos_ < bytes_.size() && bytes_[pos_] == ',') {
@@ -79,22 +82,19 @@ class Parser {
     }
   }
 
-  std::string Text(const char* what) {
+  void Text(const char* what, std::string& into) {
     NextItem();
     if (pos_ >= bytes_.size()) Fail(pos_, "the file ends before the log does.");
     if (bytes_[pos_] != '"')
       Fail(pos_, std::string("the ") + what + " must be a text between double quotes.");
     const size_t start = pos_ + 1;
-    const void* close = start < bytes_.size()
-                            ? std::memchr(bytes_.data() + start, '"', bytes_.size() - start)
-                            : nullptr;
-    if (close == nullptr)
+    const size_t end = ClosingQuote(start);
+    if (end == std::string_view::npos)
       Fail(pos_, std::string("the ") + what + " has no closing double quote.");
-    const size_t end = static_cast<size_t>(static_cast<const char*>(close) - bytes_.data());
     lastText_ = pos_;
     lastTextWhat_ = what;
     pos_ = end + 1;
-    return std::string(bytes_.substr(start, end - start));
+    if (keep_) into.assign(bytes_.data() + start, end - start);
   }
 
   bool Boolean(const char* what) {
@@ -108,7 +108,6 @@ class Parser {
   int Integer(const char* what, int low, int high) {
     const size_t at = pos_;
     std::string_view item = Bare();
-    std::string range = std::to_string(low) + " to " + std::to_string(high);
     bool digits = !item.empty() && item.find_first_not_of("0123456789", item[0] == '-' ? 1 : 0) ==
                                        std::string_view::npos;
     int value = 0;
@@ -117,12 +116,14 @@ class Parser {
       if (ec == std::errc() && ptr == item.data() + item.size() && value >= low && value <= high)
         return value;
     }
-    Fail(at, std::string("the ") + what + " must be a whole number from " + range + ".");
+    Fail(at, std::string("the ") + what + " must be a whole number from " + std::to_string(low) +
+                 " to " + std::to_string(high) + ".");
   }
 
   double Number(const char* what) {
     const size_t at = pos_;
     std::string_view item = Bare();
+    if (double value; SimpleDecimal(item, value)) return value;
     if (IsNumber(item)) {
       double value = 0;
       auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), value);
@@ -137,6 +138,33 @@ class Parser {
   [[noreturn]] void Fail(size_t at, std::string what) { throw Failure{at, std::move(what)}; }
 
  private:
+  // The next double quote from `from` on. Most texts are short codes, for which eight bytes at
+  // a time beat a call of memchr; long ones go to memchr after the first words.
+  size_t ClosingQuote(size_t from) const {
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    constexpr uint64_t kQuotes = kOnes * '"';
+    const char* data = bytes_.data();
+    const size_t size = bytes_.size();
+    size_t i = from;
+    for (int words = 0; words < 4 && i + 8 <= size; ++words, i += 8) {
+      uint64_t word;
+      std::memcpy(&word, data + i, 8);
+      const uint64_t x = word ^ kQuotes;  // a zero byte where a quote is
+      const uint64_t found = (x - kOnes) & ~x & kHighs;
+      if (found != 0) {
+        // The lowest flagged byte is the first quote (flags above a true zero may be false).
+        if constexpr (std::endian::native == std::endian::little)
+          return i + static_cast<size_t>(std::countr_zero(found) / 8);
+        for (size_t k = i; k < i + 8; ++k)
+          if (data[k] == '"') return k;
+      }
+    }
+    if (i >= size) return std::string_view::npos;
+    const void* close = std::memchr(data + i, '"', size - i);
+    return close ? static_cast<size_t>(static_cast<const char*>(close) - data)
+                 : std::string_view::npos;
+  }
+
   // An item not between double quotes: everything up to the next comma or line end.
   std::string_view Bare() {
     NextItem();
@@ -144,6 +172,35 @@ class Parser {
     const size_t start = pos_;
     while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !IsLineEnd(bytes_[pos_])) ++pos_;
     return bytes_.substr(start, pos_ - start);
+  }
+
+  // The usual depth, such as 12.5: at most 15 digits and no exponent. Its digits and its power
+  // of ten are both exact doubles, so one division gives the correctly rounded value, the same
+  // that from_chars gives, at a fraction of the cost.
+  static bool SimpleDecimal(std::string_view s, double& value) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t i = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (negative) ++i;
+    uint64_t digits = 0;
+    int count = 0, fraction = -1;
+    for (; i < s.size(); ++i) {
+      const char c = s[i];
+      if (c >= '0' && c <= '9') {
+        digits = digits * 10 + static_cast<uint64_t>(c - '0');
+        if (++count > 15) return false;
+        if (fraction >= 0) ++fraction;
+      } else if (c == '.' && fraction < 0) {
+        fraction = 0;
+      } else {
+        return false;
+      }
+    }
+    if (count == 0) return false;
+    value = static_cast<double>(digits) / kPowers[fraction < 0 ? 0 : fraction];
+    if (negative && value != 0) value = -value;
+    return true;
   }
 
   // An optional "-", digits with an optional point and fraction (".5" and "5." too), at least
@@ -177,6 +234,7 @@ class Parser {
   }
 
   std::string_view bytes_;
+  bool keep_;
   size_t pos_ = 0;
   size_t lastText_ = 0;
   const char* lastTextWhat_ = "";
@@ -184,15 +242,16 @@ class Parser {
 };
 
 void ReadWellRow(Parser& p, WellRow& row, const char* list, int lastPosition) {
-  row.ToDepth = p.Text("To depth");
+  p.Text("To depth", row.ToDepth);
   row.ListPosition = p.Integer(list, -1, lastPosition);
-  row.Description = p.Text("description");
+  p.Text("description", row.Description);
   p.EndLine();
 }
 
-LogFileContents Parse(std::string_view bytes) {
-  Parser p(bytes);
-  LogFileContents log;
+// Reads the file into log, every field of it, or only checks it (keep false: log is scratch).
+// Throws Failure.
+void Parse(std::string_view bytes, LogFileContents& log, bool keep) {
+  Parser p(bytes, keep);
 
   static constexpr const char* kTypeNames[3] = {"Boring Log choice", "Monitoring Well choice",
                                                 "Test Pit choice"};
@@ -205,7 +264,7 @@ LogFileContents Parse(std::string_view bytes) {
     p.EndLine();
   }
   if (selected == 0) p.Fail(0, "none of the three log types is chosen in lines 1 to 3.");
-  log.LogType = selected;
+  if (keep) log.LogType = selected;
 
   struct HeaderText {
     std::string LogFileContents::*field;
@@ -232,44 +291,71 @@ LogFileContents Parse(std::string_view bytes) {
       {&LogFileContents::Comments, "comments"},
   };
   for (const HeaderText& h : kHeader) {
-    log.*h.field = p.Text(h.what);
+    p.Text(h.what, log.*h.field);
     p.EndLine();
   }
-  log.PrintLogo = p.Integer("logo choice", 0, 1) == 1;
+  const bool printLogo = p.Integer("logo choice", 0, 1) == 1;
+  if (keep) log.PrintLogo = printLogo;
   p.EndLine();
 
-  if (log.LogType == 2) {
-    log.StringStandUp = p.Text("standup length");
+  if (selected == 2) {
+    if (keep) log.Records.clear();
+    p.Text("standup length", log.StringStandUp);
     p.EndLine();
     for (WellRow& row : log.StringRows) ReadWellRow(p, row, "string type", 7);
-    log.TotalDepth = p.Text("total depth");
+    p.Text("total depth", log.TotalDepth);
     p.EndLine();
     for (WellRow& row : log.SealRows) ReadWellRow(p, row, "annular fill material", 3);
   } else {
-    const bool boring = log.LogType == 1;
+    if (keep) {
+      log.StringStandUp.clear();
+      log.TotalDepth.clear();
+      log.StringRows = {};
+      log.SealRows = {};
+    }
+    const bool boring = selected == 1;
     const int n = p.Integer("number of records", 0, kMaxRecords);
     p.EndLine();
-    log.Records.resize(static_cast<size_t>(n));
+    if (keep) log.Records.resize(static_cast<size_t>(n));
+    entry::LithologyRecord scratch;  // where a check puts its depths
     double from = 0;
-    for (entry::LithologyRecord& r : log.Records) {
+    for (int k = 0; k < n; ++k) {
+      entry::LithologyRecord& r = keep ? log.Records[static_cast<size_t>(k)] : scratch;
       r.FromDepth = from;
       r.ToDepth = p.Number("depth");
-      r.StrataPattern = p.Text("strata pattern");
-      r.StrataCode = p.Text("strata code");
-      r.Description = p.Text("description");
-      r.SampleNo = p.Text("sample number");
-      r.SamplingMethod = p.Text("sampling method");
+      r.Thickness = 0;
+      r.BottomElevation = 0;
+      p.Text("strata pattern", r.StrataPattern);
+      p.Text("strata code", r.StrataCode);
+      p.Text("description", r.Description);
+      p.Text("sample number", r.SampleNo);
+      p.Text("sampling method", r.SamplingMethod);
       if (boring) {
-        r.Penetration = p.Text("penetration type");
-        r.Rate = p.Text("penetration rate");
+        p.Text("penetration type", r.Penetration);
+        p.Text("penetration rate", r.Rate);
+      } else {
+        r.Penetration.clear();
+        r.Rate.clear();
       }
-      r.Remarks = p.Text("remarks");
+      p.Text("remarks", r.Remarks);
       p.EndLine();
       from = r.ToDepth;
     }
   }
   p.EndOfFile();
-  return log;
+}
+
+bool Run(std::string_view bytes, LogFileContents& log, bool keep, ReadError* error) {
+  try {
+    Parse(bytes, log, keep);
+    return true;
+  } catch (const Failure& f) {
+    if (error) {
+      error->line = LineOf(bytes, f.at);
+      error->what = f.what;
+    }
+    return false;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -314,15 +400,18 @@ void AppendWellRow(std::string& out, const WellRow& row) {
 }  // namespace
 
 std::optional<LogFileContents> ParseLogFile(std::string_view bytes, ReadError* error) {
-  try {
-    return Parse(bytes);
-  } catch (const Failure& f) {
-    if (error) {
-      error->line = LineOf(bytes, f.at);
-      error->what = f.what;
-    }
-    return std::nullopt;
-  }
+  LogFileContents log;
+  if (!Run(bytes, log, true, error)) return std::nullopt;
+  return log;
+}
+
+bool CheckLogFile(std::string_view bytes, ReadError* error) {
+  LogFileContents scratch;
+  return Run(bytes, scratch, false, error);
+}
+
+bool ParseLogFileInto(std::string_view bytes, LogFileContents& log, ReadError* error) {
+  return Run(bytes, log, true, error);
 }
 
 std::string FormatLogFile(const LogFileContents& log) {

@@ -61,6 +61,14 @@ struct ReadError {
 // the format gives nullopt and, when error is given, the line and what was wrong.
 std::optional<LogFileContents> ParseLogFile(std::string_view bytes, ReadError* error = nullptr);
 
+// The same reading without keeping anything: true exactly when ParseLogFile takes the bytes.
+bool CheckLogFile(std::string_view bytes, ReadError* error = nullptr);
+
+// The same reading into log, every field of which it sets, reusing the room that log's records
+// and texts already have: refilling the records of the log shown saves allocating and freeing
+// tens of thousands of texts. On failure log holds part of the file.
+bool ParseLogFileInto(std::string_view bytes, LogFileContents& log, ReadError* error = nullptr);
+
 // The bytes of the log file. Only the section of log.LogType is written; for a test pit the
 // records' Penetration and Rate are not. A depth is written as the shortest text that reads
 // back as the same number. A double quote inside a text is left out: the format cannot hold

@@ -156,7 +156,11 @@ TEST_F(FileCommands, EachLogTypeRoundTripsThroughTheWindow) {
     EXPECT_EQ(folder.Read("second.cvn"), FormatLogFile(expected));
     EXPECT_EQ(form.LogFilePath, folder.Path("second.cvn"));
   }
-  // A test pit keeps no penetration data: the records read have none.
+  // A test pit keeps no penetration data: the records read have none, also where the records
+  // of the boring log shown had some.
+  Open(File("boring.cvn", BoringLog(12)));
+  form.LithologyRecords(1).Thickness = 9;
+  form.LithologyRecords(2).BottomElevation = 9;
   LogFileContents pit = BoringLog(2);
   pit.LogType = 3;
   Open(File("pit.cvn", pit));
@@ -274,6 +278,8 @@ TEST_F(FileCommands, ReaderLeavesThePageTheTabAndTheWellTables) {
   form.SealDescription(10).SetText("grout");
 
   Open(File("log.cvn", BoringLog(22)));
+  EXPECT_EQ(form.LithologyRecords.All(), Records(22));  // none of the 30 survives
+  EXPECT_EQ(form.RecordCount, 22);
   EXPECT_EQ(form.CurrentPage, 3);
   EXPECT_EQ(form.RecordNo(1).Caption(), "21");
   EXPECT_EQ(form.TabStrip1.SelectedTab(), 2);

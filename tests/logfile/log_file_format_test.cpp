@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,37 @@ TEST(LogFileFormat, EachLogTypeRoundTripsAwkwardTexts) {
     auto back = ParseLogFile(FormatLogFile(log), &error);
     ASSERT_TRUE(back) << error.line << ": " << error.what;
     EXPECT_EQ(*back, log);
+    EXPECT_TRUE(logfile::CheckLogFile(FormatLogFile(log)));
+  }
+}
+
+// Reading into the contents of another log reuses their room and leaves nothing of them.
+TEST(LogFileFormat, ReadingIntoAnotherLogLeavesNothingOfIt) {
+  LogFileContents well;
+  well.LogType = 2;
+  well.StringStandUp = "3";
+  well.StringRows[4] = {"9", 1, "old"};
+  well.TotalDepth = "9";
+  well.SealRows[9] = {"9", 2, "old"};
+  LogFileContents boring;
+  boring.ID = "B-2";
+  for (int k = 1; k <= 5; ++k)
+    boring.Records.push_back(Rec((k - 1) * 3.0, k * 3.0, "CL", "x", std::string(300, 'd'), "s",
+                                 "m", "p", "r", "remarks"));
+  LogFileContents pit = boring;
+  pit.LogType = 3;
+  pit.Records.resize(2);
+  for (auto& r : pit.Records) r.Penetration = r.Rate = "";
+
+  const LogFileContents* sequence[] = {&boring, &well, &boring, &pit, &boring};
+  LogFileContents into;
+  for (const LogFileContents* log : sequence) {
+    SCOPED_TRACE(log->LogType);
+    LogFileContents dirty = into;
+    for (auto& r : dirty.Records) r.Thickness = r.BottomElevation = 7;
+    ASSERT_TRUE(logfile::ParseLogFileInto(FormatLogFile(*log), dirty));
+    EXPECT_EQ(dirty, *ParseLogFile(FormatLogFile(*log)));
+    into = dirty;
   }
 }
 
@@ -219,6 +252,31 @@ TEST(LogFileFormat, ReaderTakesDepthsWrittenOtherwise) {
     LogFileContents log = WithDepthText(text, &error);
     ASSERT_EQ(log.Records.size(), 1u) << error.what;
     EXPECT_EQ(log.Records[0].ToDepth, value);
+  }
+}
+
+// Depths as the window writes them are read by a shortcut; it must give exactly what
+// from_chars gives.
+TEST(LogFileFormat, PlainDecimalsReadExactlyAsFromChars) {
+  uint64_t state = 12345;
+  auto next = [&] {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return state >> 33;
+  };
+  for (int k = 0; k < 100000; ++k) {
+    std::string text = next() % 4 == 0 ? "-" : "";
+    const int digits = 1 + static_cast<int>(next() % 15);
+    const int point = static_cast<int>(next() % (digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point && d > 0) text += '.';
+      text += static_cast<char>('0' + next() % 10);
+    }
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    if (expected == 0) expected = 0;  // the reader makes -0 a plain 0
+    LogFileContents log = WithDepthText(text);
+    ASSERT_EQ(log.Records.size(), 1u) << text;
+    ASSERT_EQ(log.Records[0].ToDepth, expected) << text;
   }
 }
 
@@ -367,8 +425,10 @@ TEST(LogFileFormat, BadFilesNameTheLineAndWhatIsWrong) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ReadError error;
+    ReadError error, checked;
     EXPECT_FALSE(ParseLogFile(c.bytes, &error));
+    EXPECT_FALSE(logfile::CheckLogFile(c.bytes, &checked));
+    EXPECT_EQ(checked.line, error.line);
     EXPECT_EQ(error.line, c.line);
     EXPECT_NE(error.what.find(c.what), std::string::npos) << error.what;
   }
