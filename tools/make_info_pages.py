@@ -145,7 +145,7 @@ def page(name, twips_w, twips_h, blocks):
         f'height="{twips_h / 1440:.4f}in" viewBox="0 0 {w_px:.2f} {h_px:.2f}">',
         f'<rect x="0.5" y="0.5" width="{w_px - 1:.2f}" height="{h_px - 1:.2f}" fill="#ffffff" '
         f'stroke="#8a9bb0" stroke-width="1"/>',
-        '<g font-family="Liberation Sans, Arial, Helvetica, sans-serif" fill="#000000">',
+        '<g font-family="Liberation Sans" fill="#000000">',
         *elements,
         "</g>",
         "</svg>",

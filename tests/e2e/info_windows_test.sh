@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Opens every information window from the Help menu of the built program under Xvfb, checks
+# that it appears with its caption and takes a screenshot of each into the build folder.
+# Arguments: the program, the build folder.
+set -euo pipefail
+
+# Clicks the middle of a 915 x 375 twip button whose top-left corner stands at (left, top)
+# twips in the window's client area (15 twips a pixel).
+click_button() {
+  local window="$1" left="$2" top="$3" X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + (left + 457) / 15)) $((Y + (top + 187) / 15)) click 1
+}
+
+inner() {
+  local program="$1" out="$2"
+  "$program" &
+  program_pid=$!
+  trap 'kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true' EXIT
+  local main
+  main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvane - Geologic Log Reporting$' | head -n 1)"
+  sleep 0.5
+  # Help menu letter, caption of the window it opens, name of the screenshot.
+  local cases=(
+    "b|Corvane - Background|background"
+    "i|Corvane - Instructions|instruct"
+    "s|Corvane - Strata Patterns|patterns"
+    "l|Corvane - License Agreement & Disclaimer|disclaimer"
+    "a|About Corvane|about"
+  )
+  local entry letter caption name id
+  for entry in "${cases[@]}"; do
+    IFS='|' read -r letter caption name <<<"$entry"
+    xdotool windowfocus --sync "$main"
+    xdotool key alt+h
+    sleep 0.3
+    xdotool key "$letter"
+    id="$(timeout 10 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1)" ||
+      { echo "no window \"$caption\""; exit 1; }
+    sleep 0.4
+    import -window root "$out/e2e_info_$name.png"
+    if [ "$name" = instruct ]; then
+      # The chain: Appendix, then Continue, clicked where the design places them.
+      click_button "$id" 4620 6600
+      timeout 10 xdotool search --sync --onlyvisible \
+        --name '^Corvane - Appendix for General Information Section$' >/dev/null ||
+        { echo "no first appendix"; exit 1; }
+      sleep 0.4
+      import -window root "$out/e2e_info_appendix1.png"
+      click_button "$(xdotool search --onlyvisible --name '^Corvane - Appendix for General Information Section$' | head -n 1)" 3600 6720
+      timeout 10 xdotool search --sync --onlyvisible \
+        --name '^Corvane - Appendix for Subsurface Data Section$' >/dev/null ||
+        { echo "no second appendix"; exit 1; }
+      sleep 0.4
+      import -window root "$out/e2e_info_appendix2.png"
+      click_button "$(xdotool search --onlyvisible --name '^Corvane - Appendix for Subsurface Data Section$' | head -n 1)" 4080 6780
+      sleep 0.3
+      continue
+    fi
+    xdotool key space  # OK hides the window
+    sleep 0.3
+  done
+  local left
+  for left in $(xdotool search --onlyvisible --name '^(Corvane - (Background|Instructions|Strata Patterns|Appendix.*|License.*)|About Corvane)$' 2>/dev/null); do
+    echo "still shown after its OK: $(xdotool getwindowname "$left")"
+    exit 1
+  done
+  echo "every information window opened and closed"
+}
+
+if [ "${1:-}" = --inner ]; then
+  inner "$2" "$3"
+  exit 0
+fi
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$1" "$2"
