@@ -30,11 +30,15 @@ void OpenOver(Control& list, const Control& cell) {
 }  // namespace
 
 void Form1::StrataPattern_GotFocus(int index) {
+  // A refused To depth is taking the focus back: opening the list would take it away again.
+  if (!ToDepthOK) return;
   OpenOver(StrataDropDown, StrataPattern(index));
   PickerRow = static_cast<int16_t>(index);
 }
 
 void Form1::SamplingMethod_GotFocus(int index) {
+  // A refused To depth is taking the focus back: opening the list would take it away again.
+  if (!ToDepthOK) return;
   OpenOver(SamplerDropDown, SamplingMethod(index));
   PickerRow = static_cast<int16_t>(index);
 }

@@ -218,6 +218,30 @@ TEST(LithologyDepthCheck, RefusedLastRowIsClearedWhenTheFocusComesBack) {
   EXPECT_EQ(form.LithologyRecords(1).ToDepth, 5);
 }
 
+// Enter or Tab from a To cell lands in the row's strata cell, whose pick list would take the
+// focus at once: the refused cell must still get it back, and the pick list stays closed.
+TEST(LithologyDepthCheck, RefusalWinsOverThePickListOfTheCellMovedTo) {
+  LithologyWindow w({5, 10, 15});
+  Form1& form = w.form;
+  Edit(form.ToDepth(2), "20");
+  TypeKey(form, 13);
+  EXPECT_EQ(form.ActiveControl(), &form.ToDepth(2));
+  EXPECT_FALSE(form.StrataDropDown.Visible());
+  EXPECT_EQ(w.desktop.beeps, 1);
+
+  form.ToDepth(2).UserSetText("20");
+  Focus(form.SamplingMethod(3));
+  EXPECT_EQ(form.ActiveControl(), &form.ToDepth(2));
+  EXPECT_FALSE(form.SamplerDropDown.Visible());
+
+  form.ToDepth(2).UserSetText("12");
+  TypeKey(form, 13);
+  EXPECT_EQ(form.LithologyRecords(2).ToDepth, 12);
+  EXPECT_EQ(form.ActiveControl(), &form.StrataDropDown) << "an accepted depth moves on as usual";
+  EXPECT_TRUE(form.StrataDropDown.Visible());
+  EXPECT_EQ(w.desktop.beeps, 2);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Well tables: the same algorithm for the well-string and the filter-and-seal table.
 
