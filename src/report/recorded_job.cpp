@@ -1,5 +1,7 @@
 #include "report/recorded_job.h"
 
+#include <utility>
+
 namespace report {
 
 RecordedJob::RecordedJob(FontMetrics& metrics, PrintDevice* device)
@@ -118,7 +120,7 @@ platform::EndDocResult RecordedJob::EndDoc() {
   if (device_) result = device_->Print(current_);
   if (result.outcome == platform::EndDocOutcome::Printed) {
     ++printedJobs;
-    lastPrinted_ = current_;
+    lastPrinted_ = std::move(current_);
   } else {
     ++killedJobs;
   }
