@@ -1,0 +1,100 @@
+// On the real widgets (offscreen): a refused To depth puts the keyboard focus back into its
+// cell, so the next keys the user types land there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include "entry/form1.h"
+#include "qt/control_binders.h"
+#include "qt/form_window.h"
+#include "qt/qt_backend.h"
+#include "support/scripted_desktop.h"
+
+namespace {
+
+void EnsureApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "qt_tests";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+struct QtMainWindow : ::testing::Test {
+  testing_support::ScriptedDesktop desktop;
+  entry::Form1 form{desktop};
+  std::unique_ptr<qtui::QtBackend> backend;
+
+  void SetUp() override {
+    EnsureApplication();
+    backend = std::make_unique<qtui::QtBackend>();
+    backend->Bind(form);
+    form.Load();
+    form.Show();
+    QWidget* window = backend->WindowOf(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // The user clicks the "Sub-Surface Data" tab.
+    auto* tabs = window->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Data.Visible(); }));
+  }
+  void TearDown() override { backend.reset(); }
+
+  // The text field of a cell, where a click puts the caret.
+  QLineEdit* Edit(const forms::Control& cell) {
+    auto* combo = qobject_cast<QComboBox*>(backend->WidgetOf(cell));
+    return combo ? combo->lineEdit() : nullptr;
+  }
+  // The control whose widget holds the keyboard focus, once the event loop settles on it.
+  bool KeyboardFocusIn(const forms::Control& cell) {
+    return QTest::qWaitFor([&] {
+      qtui::ControlBinder* binder = backend->BinderOf(QApplication::focusWidget());
+      return binder && &binder->control() == &cell;
+    });
+  }
+};
+
+TEST_F(QtMainWindow, RefusedDepthPutsTheKeyboardFocusBackIntoTheCell) {
+  QLineEdit* row1 = Edit(form.ToDepth(1));
+  QLineEdit* row2 = Edit(form.ToDepth(2));
+  QLineEdit* row3 = Edit(form.ToDepth(3));
+  ASSERT_TRUE(row1 && row2 && row3);
+
+  QTest::mouseClick(row1, Qt::LeftButton);
+  ASSERT_TRUE(KeyboardFocusIn(form.ToDepth(1)));
+  QTest::keyClicks(row1, "10");
+  QTest::mouseClick(row2, Qt::LeftButton);
+  ASSERT_TRUE(KeyboardFocusIn(form.ToDepth(2)));
+  EXPECT_EQ(form.LithologyRecords(1).ToDepth, 10);
+
+  // Not below record 1: refused when the user clicks on into row 3.
+  QTest::keyClicks(row2, "5");
+  QTest::mouseClick(row3, Qt::LeftButton);
+  EXPECT_TRUE(KeyboardFocusIn(form.ToDepth(2)));
+  EXPECT_EQ(form.ActiveControl(), &form.ToDepth(2));
+  EXPECT_EQ(row2->text(), "");
+  EXPECT_EQ(desktop.beeps, 1);
+
+  // Enter after a refused depth comes back as well, past the pick list of the strata cell.
+  QTest::keyClicks(row2, "7");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(KeyboardFocusIn(form.ToDepth(2)));
+  EXPECT_EQ(desktop.beeps, 2);
+
+  // What the user types next lands in the refused cell.
+  QTest::keyClicks(QApplication::focusWidget(), "12");
+  EXPECT_EQ(row2->text(), "12");
+  EXPECT_EQ(form.ToDepth(2).Text(), "12");
+  QTest::mouseClick(row3, Qt::LeftButton);
+  EXPECT_TRUE(KeyboardFocusIn(form.ToDepth(3)));
+  EXPECT_EQ(form.LithologyRecords.Count(), 2);
+  EXPECT_EQ(form.LithologyRecords(2).ToDepth, 12);
+  EXPECT_EQ(form.FromDepth(2).Text(), "10");
+}
+
+}  // namespace
