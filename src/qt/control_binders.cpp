@@ -198,11 +198,11 @@ class LabelBinder : public ControlBinder {
 // they stand.
 class InputValidator : public QValidator {
  public:
-  InputValidator(QObject* parent, const bool& programSets)
-      : QValidator(parent), programSets_(programSets) {}
+  using QValidator::QValidator;
+  bool programSets = false;
 
   State validate(QString& input, int& pos) const override {
-    if (programSets_) return Acceptable;
+    if (programSets) return Acceptable;
     const QString cleaned = CleanedInput(input);
     if (cleaned != input) {
       pos = static_cast<int>(CleanedInput(input.left(pos)).size());
@@ -210,9 +210,6 @@ class InputValidator : public QValidator {
     }
     return Acceptable;
   }
-
- private:
-  const bool& programSets_;
 };
 
 class LineFieldBinder : public ControlBinder {
@@ -232,7 +229,8 @@ class LineFieldBinder : public ControlBinder {
     }
     // A field holds what the log file holds; Qt's default of 32767 characters would cut it.
     edit_->setMaxLength(INT_MAX);
-    edit_->setValidator(new InputValidator(edit_, programSets_));
+    validator_ = new InputValidator(edit_);
+    edit_->setValidator(validator_);
     QObject::connect(edit_, &QLineEdit::textEdited, &context_, [this](const QString& text) {
       const std::string bytes = FromQt(text);
       if (bytes != control_.Text()) AsUser([&] { control_.UserSetText(bytes); });
@@ -248,9 +246,9 @@ class LineFieldBinder : public ControlBinder {
       QSignalBlocker blockEdit(edit_);
       std::optional<QSignalBlocker> blockCombo;
       if (combo_) blockCombo.emplace(combo_);
-      programSets_ = true;
+      validator_->programSets = true;
       edit_->setText(ToQt(control_.Text()));
-      programSets_ = false;
+      validator_->programSets = false;
     }
     if (what == Property::Style) {
       edit_->setAlignment(Horizontal(control_.alignment) | Qt::AlignVCenter);
@@ -262,7 +260,7 @@ class LineFieldBinder : public ControlBinder {
  private:
   QComboBox* combo_ = nullptr;
   QLineEdit* edit_ = nullptr;
-  bool programSets_ = false;
+  InputValidator* validator_ = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -36,7 +36,13 @@ FormWindow::FormWindow(QtBackend& backend, forms::Form& form, QWidget* owner)
 
 FormWindow::~FormWindow() {
   if (form_.view == this) form_.view = nullptr;
-  // The binders end first, so that no widget reports to them while it is destroyed.
+  // The widgets go while their binders are still there to hear from them, and nothing that
+  // happens on the way (focus leaving the window) is the user's.
+  QtBackend::Busy busy(backend_);
+  closing_ = true;
+  hide();
+  delete client_;
+  delete menuBar_;
   binders_.clear();
 }
 

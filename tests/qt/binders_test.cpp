@@ -1,0 +1,300 @@
+// The widgets of the controls: their places, the texts the program sets and the user's edits,
+// pasted text, the menus, the tab strip, lists and buttons, and the windows of the forms.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include "entry/form1.h"
+#include "qt_fixture.h"
+#include "support/scripted_desktop.h"
+
+namespace {
+
+using forms::Control;
+using forms::Kind;
+using qt_testing::LoggedForm;
+using qt_testing::Settle;
+using qt_testing::ShowActive;
+
+struct MainWindowWidgets : ::testing::Test {
+  qt_testing::Application application;
+  testing_support::ScriptedDesktop desktop;
+  entry::Form1 form{desktop};
+  qtui::QtBackend backend;
+  void SetUp() override {
+    backend.Bind(form);
+    form.Load();
+    form.Show();
+  }
+  QWidget* W(const Control& c) { return backend.WidgetOf(c); }
+};
+
+TEST_F(MainWindowWidgets, WidgetsStandAtTheirTwipPlacesInTheirContainers) {
+  struct Case {
+    const Control& control;
+    const Control* container;
+    QRect pixels;  // twips / 15
+  };
+  const Case cases[] = {
+      {form.TabStrip1, nullptr, {0, 0, 633, 473}},
+      {form.Header, nullptr, {4, 24, 625, 445}},
+      {form.FilterPack, nullptr, {318, 24, 310, 445}},
+      {form.LogType(2), &form.Header, {160, 16, 97, 17}},
+      {form.ID, &form.Header, {76, 40, 141, 21}},
+      {form.TorqDimLevelLabel, &form.Header, {364, 268, 149, 17}},
+      {form.Methods, &form.Header, {372, 308, 241, 109}},
+      {form.PrintLogo, &form.Header, {372, 424, 13, 13}},
+      {form.FromDepth(1), &form.Data, {24, 48, 41, 21}},
+      {form.Remarks(10), &form.Data, {500, 372, 117, 37}},
+      {form.StrataDropDown, &form.Data, {320, 396, 165, 23}},
+      {form.StringType(3), &form.WellString, {108, 148, 73, 21}},
+      {form.SealToDepth(10), &form.FilterPack, {68, 400, 41, 21}},
+  };
+  qtui::FormWindow* window = backend.WindowOf(form);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control.name());
+    QWidget* widget = W(c.control);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), c.pixels);
+    EXPECT_EQ(widget->parentWidget(), c.container ? W(*c.container) : window->client());
+  }
+}
+
+TEST_F(MainWindowWidgets, TheWindowHasTheOuterSizeAndPlaceOfTheFormAndItsStyle) {
+  qtui::FormWindow* window = backend.WindowOf(form);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  // Offscreen windows have no frame: the window is the outer size, 9600 x 7800 twips.
+  EXPECT_EQ(window->frameGeometry(), QRect(640, 280, 640, 520));
+  EXPECT_EQ(window->windowTitle(), "Corvane - Geologic Log Reporting");
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  const Qt::WindowFlags flags = window->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  // The client area below the menu bar holds the tab strip.
+  EXPECT_EQ(window->client()->geometry().top(), window->menuBar()->geometry().bottom() + 1);
+}
+
+TEST_F(MainWindowWidgets, MenusHaveTheCaptionsSeparatorsAndClicksOfTheDesign) {
+  QMenuBar* bar = backend.WindowOf(form)->menuBar();
+  ASSERT_NE(bar, nullptr);
+  const QList<QAction*> menus = bar->actions();
+  ASSERT_EQ(menus.size(), 2);
+  EXPECT_EQ(menus[0]->text(), "&File");
+  EXPECT_EQ(menus[1]->text(), "&Help");
+  QStringList file;
+  for (QAction* a : menus[0]->menu()->actions()) file << (a->isSeparator() ? "-" : a->text());
+  EXPECT_EQ(file, QStringList({"&Open Log File", "-", "&Save Log File", "Save Log File &As", "-",
+                               "&Print Corvane Report", "-", "E&xit"}));
+  QStringList help;
+  for (QAction* a : menus[1]->menu()->actions()) help << a->text();
+  EXPECT_EQ(help, QStringList({"&Background", "&Instructions", "&Strata Pattern Legend",
+                               "&License Agreement && Disclaimer", "&About Corvane"}));
+  EXPECT_TRUE(menus[0]->menu()->actions()[0]->shortcut().isEmpty());
+
+  int exits = 0;
+  form.endProgram = [&] { ++exits; };
+  menus[0]->menu()->actions().back()->trigger();
+  EXPECT_EQ(exits, 1);
+}
+
+TEST_F(MainWindowWidgets, ClickingTheSecondTabShowsTheTableFrame) {
+  auto* bar = W(form.TabStrip1)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->count(), 2);
+  EXPECT_EQ(bar->tabText(0), "General Information");
+  EXPECT_EQ(bar->tabText(1), "Sub-Surface Data");
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  EXPECT_EQ(form.TabStrip1.SelectedTab(), 2);
+  EXPECT_FALSE(W(form.Header)->isVisible());
+  EXPECT_TRUE(W(form.Data)->isVisible());
+  EXPECT_EQ(static_cast<QLabel*>(W(form.RecordNo(10)))->text(), "10");
+  EXPECT_FALSE(W(form.PgUpBttn)->isEnabled());
+}
+
+TEST_F(MainWindowWidgets, TheCloseBoxEndsTheProgramThroughTheForm) {
+  int exits = 0;
+  form.endProgram = [&] { ++exits; };
+  qtui::FormWindow* window = backend.WindowOf(form);
+  EXPECT_FALSE(window->close());  // the form decides, not Qt
+  EXPECT_EQ(exits, 1);
+}
+
+// A small form of its own for the texts.
+struct Texts : ::testing::Test {
+  qt_testing::Application application;
+  LoggedForm t;
+  Control& field = t.Add(Kind::ComboBox, "Field", 120, 120);
+  Control& box = t.Add(Kind::TextBox, "Box", 120, 600);
+  qtui::QtBackend backend;
+  QLineEdit* edit = nullptr;
+  QPlainTextEdit* area = nullptr;
+  void SetUp() override {
+    box.multiLine = true;
+    backend.Bind(t.form);
+    edit = static_cast<QComboBox*>(backend.WidgetOf(field))->lineEdit();
+    area = static_cast<QPlainTextEdit*>(backend.WidgetOf(box));
+    ASSERT_TRUE(ShowActive(backend, t.form));
+    t.log.clear();
+  }
+};
+
+TEST_F(Texts, ATextSetByCodeShowsWithoutASecondChange) {
+  field.SetText("Caf\xE9 \x80");  // Windows-1252: e acute, euro sign
+  box.SetText("one\r\ntwo");
+  Settle();
+  EXPECT_EQ(edit->text(), QString::fromUtf8("Caf\u00e9 \u20ac"));
+  EXPECT_EQ(area->toPlainText(), "one\ntwo");
+  EXPECT_EQ(t.log, (std::vector<std::string>{"Field.Change", "Box.Change"}));
+}
+
+TEST_F(Texts, AUsersEditReachesTheControlAndRaisesChangeOnce) {
+  field.SetText("1");
+  t.log.clear();
+  edit->setFocus();
+  Settle();
+  t.log.clear();
+  QTest::keyClick(edit, Qt::Key_2);
+  EXPECT_EQ(field.Text(), "12");
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(field.Text(), "1");
+  EXPECT_EQ(t.log, (std::vector<std::string>{"Field.Change", "Field.Change"}));
+
+  area->setFocus();
+  Settle();
+  t.log.clear();
+  QTest::keyClicks(area, "a");
+  QTest::keyClick(area, Qt::Key_Return);
+  qt_testing::TypeText(area, QString::fromUtf8("\u00e9"));
+  EXPECT_EQ(box.Text(), "a\r\n\xE9");
+  EXPECT_EQ(t.log, (std::vector<std::string>{"Box.Change", "Box.Change", "Box.Change"}));
+}
+
+TEST_F(Texts, PastedTextLosesDoubleQuotesAndWhatTheCodePageCannotHold) {
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("say \"hi\" \u2603 to \u00e9"));
+  edit->setFocus();
+  Settle();
+  t.log.clear();
+  edit->paste();
+  EXPECT_EQ(field.Text(), "say hi  to \xE9");
+  EXPECT_EQ(edit->text(), QString::fromUtf8("say hi  to \u00e9"));
+
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("\"a\"\r\nb\u2603"));
+  area->setFocus();
+  Settle();
+  area->paste();
+  EXPECT_EQ(box.Text(), "a\r\nb");
+  EXPECT_EQ(area->toPlainText(), "a\nb");
+  EXPECT_EQ(t.log, (std::vector<std::string>{"Field.Change", "Field.LostFocus", "Box.GotFocus",
+                                             "Box.Change"}));
+}
+
+TEST_F(Texts, ALongTextIsShownWhole) {
+  const std::string longText(40000, 'x');
+  field.SetText(longText);
+  EXPECT_EQ(edit->text().size(), 40000);
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClick(edit, Qt::Key_Y);
+  EXPECT_EQ(field.Text(), longText + "y");
+}
+
+// Lists, buttons, frames and a dialog-style window.
+struct Controls : ::testing::Test {
+  qt_testing::Application application;
+  LoggedForm t;
+  Control& frame = t.Add(Kind::Frame, "Frame", 60, 60);
+  Control& option1 = t.Add(Kind::OptionButton, "Option1", 60, 60, &frame);
+  Control& option2 = t.Add(Kind::OptionButton, "Option2", 60, 420, &frame);
+  Control& list = t.Add(Kind::ComboBox, "List", 1500, 60);
+  Control& check = t.Add(Kind::CheckBox, "Check", 1500, 900);
+  forms::Form dialog{"Dialog"};  // forms outlive the backend that shows them
+  qtui::QtBackend backend;
+  void SetUp() override {
+    frame.SetCaption("Well String");
+    frame.Move(60, 60, 1300, 900);
+    list.editable = false;
+    for (const char* item : {"Cap", "Riser", ""}) list.AddItem(item);
+    option1.SetValue(1);
+    backend.Bind(t.form);
+    ASSERT_TRUE(ShowActive(backend, t.form));
+    t.log.clear();
+  }
+  template <class W>
+  W* Widget(const Control& c) {
+    return static_cast<W*>(backend.WidgetOf(c));
+  }
+};
+
+TEST_F(Controls, AChoiceFromAListReachesTheControlAndCodeChoosesWithoutAClick) {
+  auto* combo = Widget<QComboBox>(list);
+  ASSERT_EQ(combo->count(), 3);
+  EXPECT_EQ(combo->currentIndex(), -1);
+  combo->setFocus();
+  Settle();
+  t.log.clear();
+  QTest::keyClick(combo, Qt::Key_Down);  // on a closed list, a choice as the mouse makes one
+  EXPECT_EQ(list.ListIndex(), 0);
+  EXPECT_EQ(t.log, (std::vector<std::string>{"List.Click"}));
+  t.log.clear();
+  list.SetListIndex(2);
+  EXPECT_EQ(combo->currentIndex(), 2);
+  list.SetListIndex(-1);
+  EXPECT_EQ(combo->currentIndex(), -1);
+  EXPECT_EQ(t.log, (std::vector<std::string>{"List.Click", "List.Click"}));
+}
+
+TEST_F(Controls, OptionButtonsShowTheFormsSelection) {
+  auto* first = Widget<QRadioButton>(option1);
+  auto* second = Widget<QRadioButton>(option2);
+  // A button is clicked on its mark.
+  auto click = [](QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+  };
+  EXPECT_EQ(static_cast<QWidget*>(first->parentWidget()), backend.WidgetOf(frame));
+  EXPECT_EQ(Widget<QGroupBox>(frame)->title(), "Well String");
+  EXPECT_TRUE(first->isChecked());
+  click(second);
+  EXPECT_TRUE(second->isChecked());
+  EXPECT_FALSE(first->isChecked());
+  EXPECT_EQ(option2.Value(), 1);
+  // Clicking the selected button again keeps it selected.
+  click(second);
+  EXPECT_TRUE(second->isChecked());
+  EXPECT_EQ(option2.Value(), 1);
+  click(Widget<QWidget>(check));
+  EXPECT_EQ(check.Value(), 1);
+  EXPECT_EQ(t.log, (std::vector<std::string>{"Option1.LostFocus", "Option2.GotFocus",
+                                             "Option2.Click", "Option2.LostFocus", "Check.GotFocus",
+                                             "Check.Click"}));
+}
+
+TEST_F(Controls, ADialogFormStaysWithItsOwnerAndItsCloseBoxUnloadsIt) {
+  dialog.style.dialog = true;
+  dialog.style.minimizeButton = false;
+  dialog.SetWidth(3000);
+  dialog.SetHeight(2000);
+  int unloads = 0;
+  dialog.OnUnload = [&] { ++unloads; };
+  qtui::FormWindow& window = backend.Bind(dialog, &t.form);
+  EXPECT_EQ(window.parentWidget(), backend.WindowOf(t.form));
+  EXPECT_EQ(window.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  dialog.Show();
+  EXPECT_TRUE(window.isVisible());
+  window.close();
+  EXPECT_EQ(unloads, 1);
+  EXPECT_FALSE(dialog.Loaded());
+  EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
