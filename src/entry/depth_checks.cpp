@@ -34,10 +34,10 @@ void CheckWellDepth(platform::Desktop& desktop, const ControlArray& fromCells,
       outcome = Outcome::Clear;
     } else if (T(2).empty()) {
       outcome = Outcome::Accept;
-      from = "0";
+      from.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict) on that at -O3
     } else if (V(1) < V(2) && V(1) != 0) {
       outcome = Outcome::Accept;
-      from = "0";
+      from.assign(1, '0');
       chainsNext = true;
     }
   } else if (i <= 9) {
@@ -99,7 +99,7 @@ void Form1::ToDepth_LostFocus(int index) {
       outcome = Outcome::Clear;
     } else if (r == 1 && v > 0) {
       outcome = Outcome::Accept;
-      from = "0";
+      from.assign(1, '0');
     } else if (r == 2 && v > To(1)) {
       outcome = Outcome::Accept;
       from = DepthText(To(1));
