@@ -195,7 +195,8 @@ class LabelBinder : public ControlBinder {
 // Single-line fields: a text box, or an editable combo (a field drawn as a combo box).
 
 // Cleans text that reaches the field without key presses; the program's own texts pass as
-// they stand.
+// they stand. A line break pasted into a one-line field becomes a blank, as the field (and the
+// report's cell) has one line.
 class InputValidator : public QValidator {
  public:
   using QValidator::QValidator;
@@ -203,9 +204,15 @@ class InputValidator : public QValidator {
 
   State validate(QString& input, int& pos) const override {
     if (programSets) return Acceptable;
-    const QString cleaned = CleanedInput(input);
+    auto clean = [](QString text) {
+      text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+      text.replace(u'\r', u' ');
+      text.replace(u'\n', u' ');
+      return CleanedInput(text);
+    };
+    const QString cleaned = clean(input);
     if (cleaned != input) {
-      pos = static_cast<int>(CleanedInput(input.left(pos)).size());
+      pos = static_cast<int>(clean(input.left(pos)).size());
       input = cleaned;
     }
     return Acceptable;

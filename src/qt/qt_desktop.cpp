@@ -1,11 +1,9 @@
 #include "qt/qt_desktop.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -93,8 +91,15 @@ int QtDesktop::ScreenHeightTwips() {
   return screen ? screen->geometry().height() * kTwipsPerPixel : 0;
 }
 
+QString ShortDateText(const QDate& date, const QLocale& locale) {
+  QString format = locale.dateFormat(QLocale::ShortFormat);
+  if (!format.contains(QStringLiteral("yyyy")))
+    format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+  return locale.toString(date, format);
+}
+
 std::string QtDesktop::ShortDate() {
-  return FromQt(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  return FromQt(ShortDateText(QDate::currentDate(), QLocale::system()));
 }
 
 }  // namespace qtui

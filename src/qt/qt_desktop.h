@@ -1,6 +1,8 @@
 #pragma once
 // The desktop services on the real screen: Qt's own beep, message box, input box and file
 // dialog, the primary screen's size and the system's short date. Needs a QApplication.
+#include <QDate>
+#include <QLocale>
 #include <QString>
 
 #include "platform/desktop.h"
@@ -19,6 +21,10 @@ class QtDesktop : public platform::Desktop {
   int ScreenHeightTwips() override;
   std::string ShortDate() override;
 };
+
+// The date in the locale's short form, its year in four digits: Qt's short forms give two
+// ("12/21/26"), which a dated log must not.
+QString ShortDateText(const QDate& date, const QLocale& locale);
 
 // The Qt name filter for a filter of the form "Corvane File (*.cvn)|*.cvn": the shown text with
 // the patterns in parentheses, where Qt reads them ("Corvane File (*.cvn)").

@@ -188,6 +188,11 @@ TEST_F(Texts, PastedTextLosesDoubleQuotesAndWhatTheCodePageCannotHold) {
   edit->paste();
   EXPECT_EQ(field.Text(), "say hi  to \xE9");
   EXPECT_EQ(edit->text(), QString::fromUtf8("say hi  to \u00e9"));
+  // A one-line field takes a pasted line break as a blank.
+  edit->selectAll();
+  QGuiApplication::clipboard()->setText("12 Main St\r\nSpringfield\nOH");
+  edit->paste();
+  EXPECT_EQ(field.Text(), "12 Main St Springfield OH");
 
   QGuiApplication::clipboard()->setText(QString::fromUtf8("\"a\"\r\nb\u2603"));
   area->setFocus();
@@ -195,8 +200,8 @@ TEST_F(Texts, PastedTextLosesDoubleQuotesAndWhatTheCodePageCannotHold) {
   area->paste();
   EXPECT_EQ(box.Text(), "a\r\nb");
   EXPECT_EQ(area->toPlainText(), "a\nb");
-  EXPECT_EQ(t.log, (std::vector<std::string>{"Field.Change", "Field.LostFocus", "Box.GotFocus",
-                                             "Box.Change"}));
+  EXPECT_EQ(t.log, (std::vector<std::string>{"Field.Change", "Field.Change", "Field.LostFocus",
+                                             "Box.GotFocus", "Box.Change"}));
 }
 
 TEST_F(Texts, ALongTextIsShownWhole) {
