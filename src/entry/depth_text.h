@@ -1,6 +1,7 @@
 #pragma once
 // Depths and elevations are held as text in the window and read by their leading number; a
 // depth held as a number is shown in its shortest decimal form.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace entry {
 // reads as 12.5 and "10 ft" as 10. A value beyond the range of a double reads as the
 // largest double of its sign.
 double LeadingNumber(std::string_view text);
+
+// Length of the decimal number at the very start of the text (sign, digits with an optional
+// point and fraction, an optional exponent), or 0 when it does not begin with one.
+size_t NumberPrefixLength(std::string_view text);
 
 // The depth as its shortest decimal text: "." as the point, no trailing zeros, no exponent,
 // up to 15 significant digits (10 shows as "10", 2.50 as "2.5", -0 as "0").

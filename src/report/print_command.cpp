@@ -37,28 +37,6 @@ std::string DateAndTime(const std::string& date, const std::string& time) {
   return date + time;
 }
 
-// Length of the decimal number at the start of text (sign, digits with an optional point and
-// fraction, an optional exponent), or 0 when it does not begin with one.
-size_t NumberLength(std::string_view text) {
-  size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    size_t expDigits = 0;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j, ++expDigits;
-    if (expDigits > 0) i = j;
-  }
-  return i;
-}
-
 // Digits after the first point of a depth's general number form (0 when it has none).
 int DecimalsOf(const std::string& general) {
   const int point = CharPos(general, '.');
@@ -72,7 +50,7 @@ std::string GeneralNumberText(const std::string& text) {
   const size_t first = body.find_first_not_of(' ');
   if (first == std::string_view::npos) return text;
   body = body.substr(first, body.find_last_not_of(' ') - first + 1);
-  if (NumberLength(body) != body.size()) return text;
+  if (entry::NumberPrefixLength(body) != body.size()) return text;
   return entry::DepthText(entry::LeadingNumber(body));
 }
 

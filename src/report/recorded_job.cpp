@@ -23,16 +23,22 @@ void RecordedJob::Reset() {
   drawStyle_ = 0;
 }
 
-void RecordedJob::Print(const std::string& text, bool endLine) {
+DrawOp& RecordedJob::Record(DrawOp::Kind kind) {
   Open();
-  DrawOp op;
-  op.kind = DrawOp::Kind::Text;
+  DrawOp& op = current_.ops.emplace_back();
+  op.kind = kind;
   op.page = current_.pageCount;
+  op.drawWidth = drawWidth_;
+  op.drawStyle = drawStyle_;
+  return op;
+}
+
+void RecordedJob::Print(const std::string& text, bool endLine) {
+  DrawOp& op = Record(DrawOp::Kind::Text);
   op.x = x_;
   op.y = y_;
   op.text = text;
   op.font = font_;
-  current_.ops.push_back(op);
   if (endLine) {
     x_ = 0;
     y_ += metrics_.LineHeight(font_);
@@ -52,60 +58,40 @@ double RecordedJob::TextHeight(const std::string& text) {
 }
 
 void RecordedJob::Line(double x1, double y1, double x2, double y2) {
-  Open();
-  DrawOp op;
-  op.kind = DrawOp::Kind::Line;
-  op.page = current_.pageCount;
+  DrawOp& op = Record(DrawOp::Kind::Line);
   op.x = x1;
   op.y = y1;
   op.x2 = x2;
   op.y2 = y2;
-  op.drawWidth = drawWidth_;
-  op.drawStyle = drawStyle_;
-  current_.ops.push_back(op);
 }
 
 void RecordedJob::Circle(double cx, double cy, double r, double startAngle, double endAngle) {
-  Open();
-  DrawOp op;
-  op.kind = DrawOp::Kind::Arc;
-  op.page = current_.pageCount;
+  DrawOp& op = Record(DrawOp::Kind::Arc);
   op.x = cx;
   op.y = cy;
   op.r = r;
   op.a0 = startAngle;
   op.a1 = endAngle;
-  op.drawWidth = drawWidth_;
-  op.drawStyle = drawStyle_;
-  current_.ops.push_back(op);
+}
+
+void RecordedJob::RecordPicture(DrawOp::Kind kind, const std::string& picture, double x,
+                                double y, double w, double h) {
+  DrawOp& op = Record(kind);
+  op.picture = picture;
+  op.x = x;
+  op.y = y;
+  op.w = w;
+  op.h = h;
 }
 
 void RecordedJob::PaintPicturePart(const std::string& picture, double x, double y, double w,
                                    double h) {
-  Open();
-  DrawOp op;
-  op.kind = DrawOp::Kind::PicturePart;
-  op.page = current_.pageCount;
-  op.picture = picture;
-  op.x = x;
-  op.y = y;
-  op.w = w;
-  op.h = h;
-  current_.ops.push_back(op);
+  RecordPicture(DrawOp::Kind::PicturePart, picture, x, y, w, h);
 }
 
 void RecordedJob::PaintPictureScaled(const std::string& picture, double x, double y, double w,
                                      double h) {
-  Open();
-  DrawOp op;
-  op.kind = DrawOp::Kind::PictureScaled;
-  op.page = current_.pageCount;
-  op.picture = picture;
-  op.x = x;
-  op.y = y;
-  op.w = w;
-  op.h = h;
-  current_.ops.push_back(op);
+  RecordPicture(DrawOp::Kind::PictureScaled, picture, x, y, w, h);
 }
 
 void RecordedJob::NewPage() {

@@ -84,6 +84,9 @@ class RecordedJob : public platform::Printer {
  private:
   void Open();
   void Reset();
+  DrawOp& Record(DrawOp::Kind kind);
+  void RecordPicture(DrawOp::Kind kind, const std::string& picture, double x, double y, double w,
+                     double h);
 
   FontMetrics& metrics_;
   PrintDevice* device_;

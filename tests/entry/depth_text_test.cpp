@@ -28,6 +28,9 @@ TEST(LeadingNumber, SaturatesInsteadOfOverflowing) {
   EXPECT_EQ(LeadingNumber("-1e999"), -std::numeric_limits<double>::max());
   EXPECT_EQ(LeadingNumber("1e-999"), 0.0);
   EXPECT_EQ(LeadingNumber(std::string(400, '9')), std::numeric_limits<double>::max());
+  EXPECT_EQ(LeadingNumber("1.5e999"), std::numeric_limits<double>::max());
+  EXPECT_EQ(LeadingNumber("0." + std::string(400, '0') + "1"), 0.0);
+  EXPECT_EQ(LeadingNumber("123e-400"), 0.0);
 }
 
 TEST(DepthText, ShortestDecimalWithoutExponent) {
