@@ -15,6 +15,7 @@
 #include <QTabBar>
 
 #include "entry/form1.h"
+#include "qt/control_binders.h"
 #include "qt_fixture.h"
 #include "support/scripted_desktop.h"
 
@@ -68,6 +69,26 @@ TEST_F(MainWindowWidgets, WidgetsStandAtTheirTwipPlacesInTheirContainers) {
     EXPECT_EQ(widget->geometry(), c.pixels);
     EXPECT_EQ(widget->parentWidget(), c.container ? W(*c.container) : window->client());
   }
+}
+
+// Every widget follows its control, also when a handler moves it: the test pit layout moves
+// TorqDimLevel and widens Remarks.
+TEST_F(MainWindowWidgets, EveryWidgetFollowsThePlaceOfItsControl) {
+  auto expectAllInPlace = [&] {
+    for (const auto& c : form.Controls()) {
+      QWidget* widget = W(*c);
+      if (!widget || c->kind() == Kind::Line) continue;
+      EXPECT_EQ(widget->geometry(), QRect(qtui::Pixels(c->Left()), qtui::Pixels(c->Top()),
+                                          qtui::Pixels(c->Width()), qtui::Pixels(c->Height())))
+          << c->name() << "(" << c->index() << ")";
+      EXPECT_EQ(widget->isVisibleTo(widget->parentWidget()), c->Visible()) << c->name();
+    }
+  };
+  expectAllInPlace();
+  const int torqueLeft = form.TorqDimLevel.Left();
+  form.LogType(3).UserClick();
+  ASSERT_NE(form.TorqDimLevel.Left(), torqueLeft);
+  expectAllInPlace();
 }
 
 TEST_F(MainWindowWidgets, TheWindowHasTheOuterSizeAndPlaceOfTheFormAndItsStyle) {
