@@ -386,7 +386,9 @@ class ButtonBinder : public ControlBinder {
         break;
       default: {
         auto* push = new QPushButton(parent);
-        push->setAutoDefault(false);
+        // Enter clicks the focused button, as Space does: what users of the old desktop expect
+        // of the OK of an information window.
+        push->setAutoDefault(true);
         button_ = push;
         break;
       }

@@ -57,7 +57,7 @@ inner() {
       sleep 0.3
       continue
     fi
-    xdotool key space  # OK hides the window
+    xdotool key Return  # Enter on the focused OK hides the window
     sleep 0.3
   done
   local left
