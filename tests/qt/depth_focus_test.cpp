@@ -13,16 +13,11 @@
 #include "qt/form_window.h"
 #include "qt/qt_backend.h"
 #include "support/scripted_desktop.h"
+#include "qt_fixture.h"
 
 namespace {
 
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "qt_tests";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
+using qt_testing::EnsureApplication;
 
 struct QtMainWindow : ::testing::Test {
   testing_support::ScriptedDesktop desktop;

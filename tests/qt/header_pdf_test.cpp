@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,42 +13,13 @@
 #include "report/print_command.h"
 #include "report/recorded_job.h"
 #include "support/scripted_desktop.h"
+#include "pdf_words.h"
+#include "qt_fixture.h"
 
 namespace {
 
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "qt_tests";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
-
-struct Word {
-  double xMin, yMin, xMax, yMax;  // points from the page's top-left corner
-  std::string text;
-};
-
-std::vector<Word> WordsOf(const QString& pdf) {
-  std::string html;
-  const std::string command = "pdftotext -bbox '" + pdf.toStdString() + "' - 2>/dev/null";
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) html.append(buffer, n);
-    pclose(pipe);
-  }
-  static const QRegularExpression word(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-  std::vector<Word> words;
-  auto it = word.globalMatch(QString::fromStdString(html));
-  while (it.hasNext()) {
-    auto m = it.next();
-    words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                     m.captured(4).toDouble(), m.captured(5).toStdString()});
-  }
-  return words;
-}
+using qt_testing::EnsureApplication;
+using Word = qt_testing::PdfWord;
 
 // The PDF's page has 0.25 in margins: a report inch x lies at (x + 0.25) in on the page.
 double PageInches(double points) { return points / 72 - 0.25; }
@@ -83,7 +52,7 @@ TEST(HeaderPdf, ReportDateAndTitleStandWhereTheHeaderPutsThem) {
   ASSERT_EQ(qtui::WritePdf(job.lastPrinted(), pdf.toStdString()).outcome,
             platform::EndDocOutcome::Printed);
 
-  const std::vector<Word> words = WordsOf(pdf);
+  const std::vector<Word> words = qt_testing::PdfWords(pdf.toStdString());
   ASSERT_FALSE(words.empty()) << "no text in the PDF";
 
   // "Report Date:" has its top-left corner at (PageLeft + 0.025, PageTop).

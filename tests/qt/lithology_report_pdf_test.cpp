@@ -7,12 +7,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +18,7 @@
 #include "report/print_command.h"
 #include "report/recorded_job.h"
 #include "support/scripted_desktop.h"
+#include "pdf_words.h"
 
 namespace {
 
@@ -37,28 +34,14 @@ struct Word {
   std::string text;
 };
 
-// The words of every page of the PDF, from pdftotext -bbox.
-std::vector<std::vector<Word>> ReadWords(const std::string& pdf, const std::string& html) {
-  const std::string command = "pdftotext -bbox '" + pdf + "' '" + html + "'";
-  if (std::system(command.c_str()) != 0) return {};
-  std::ifstream in(html);
-  std::stringstream all;
-  all << in.rdbuf();
-  const std::string text = all.str();
+// The words of every page of the PDF in the printer's inches.
+std::vector<std::vector<Word>> ReadWords(const std::string& pdf) {
   std::vector<std::vector<Word>> pages;
-  const std::regex tag(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" )re"
-                       R"re(xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator();
-       ++it) {
-    const std::smatch& m = *it;
-    if (m.str(0) == "<page ") {
-      pages.emplace_back();
-      continue;
-    }
-    if (pages.empty()) continue;
-    pages.back().push_back({std::stod(m.str(1)) / 72 - kMargin, std::stod(m.str(2)) / 72 - kMargin,
-                            std::stod(m.str(3)) / 72 - kMargin, std::stod(m.str(4)) / 72 - kMargin,
-                            m.str(5)});
+  for (const auto& page : qt_testing::PdfWordsByPage(pdf)) {
+    pages.emplace_back();
+    for (const qt_testing::PdfWord& w : page)
+      pages.back().push_back({w.xMin / 72 - kMargin, w.yMin / 72 - kMargin, w.xMax / 72 - kMargin,
+                              w.yMax / 72 - kMargin, w.text});
   }
   return pages;
 }
@@ -150,7 +133,7 @@ TEST_F(LithologyReportPdf, EveryRowTextInsideItsColumnAndBand) {
   ASSERT_EQ(doc.pageCount, 3);
   EXPECT_NE(desktop.shown[1].text.find("  3 pages"), std::string::npos);
 
-  const auto pages = ReadWords(pdf, dir.filePath("boring.html").toStdString());
+  const auto pages = ReadWords(pdf);
   ASSERT_EQ(pages.size(), 3u) << "pdftotext could not read the report";
 
   // The columns of a boring log's rows, left to right.

@@ -28,6 +28,8 @@
 #include "report/recorded_job.h"
 #include "report/text_fitting.h"
 #include "support/scripted_desktop.h"
+#include "pdf_words.h"
+#include "qt_fixture.h"
 
 namespace {
 
@@ -41,44 +43,21 @@ const bool kNoSystemPrinter = [] {
   return true;
 }();
 
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "qt_tests";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
+using qt_testing::EnsureApplication;
+using qt_testing::Shell;
 
-std::string Shell(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    pclose(pipe);
-  }
-  return output;
-}
-
-std::string Quoted(const QString& path) { return "'" + path.toStdString() + "'"; }
+std::string Quoted(const QString& path) { return qt_testing::Quoted(path.toStdString()); }
 
 struct Word {
   double xMin, yMin, xMax, yMax;
   QString text;
 };
 
-// Every word of the PDF's first page with its box in points, from pdftotext -bbox.
+// Every word of the PDF's first page with its box in points.
 std::vector<Word> WordsOf(const QString& pdf) {
-  std::string html = Shell("pdftotext -bbox " + Quoted(pdf) + " - 2>/dev/null");
-  static const QRegularExpression word(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
   std::vector<Word> words;
-  auto it = word.globalMatch(QString::fromStdString(html));
-  while (it.hasNext()) {
-    auto m = it.next();
-    words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                     m.captured(4).toDouble(), m.captured(5)});
-  }
+  for (const qt_testing::PdfWord& w : qt_testing::PdfWords(pdf.toStdString()))
+    words.push_back({w.xMin, w.yMin, w.xMax, w.yMax, QString::fromStdString(w.text)});
   return words;
 }
 

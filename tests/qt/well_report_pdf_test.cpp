@@ -7,12 +7,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,49 +21,16 @@
 #include "report/print_command.h"
 #include "report/recorded_job.h"
 #include "support/scripted_desktop.h"
+#include "pdf_words.h"
+#include "qt_fixture.h"
 
 namespace {
 
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "qt_tests";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
+using qt_testing::EnsureApplication;
+using Word = qt_testing::PdfWord;
+using qt_testing::Shell;
 
-std::string Shell(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    pclose(pipe);
-  }
-  return output;
-}
-
-std::string Quoted(const QString& path) { return "'" + path.toStdString() + "'"; }
-
-struct Word {
-  double xMin, yMin, xMax, yMax;
-  std::string text;
-};
-
-// Every word of the PDF's first page with its box in points, from pdftotext -bbox.
-std::vector<Word> WordsOf(const QString& pdf) {
-  const std::string html = Shell("pdftotext -bbox " + Quoted(pdf) + " - 2>/dev/null");
-  static const QRegularExpression word(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-  std::vector<Word> words;
-  auto it = word.globalMatch(QString::fromStdString(html));
-  while (it.hasNext()) {
-    auto m = it.next();
-    words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                     m.captured(4).toDouble(), m.captured(5).toStdString()});
-  }
-  return words;
-}
+std::string Quoted(const QString& path) { return qt_testing::Quoted(path.toStdString()); }
 
 // The PDF's page has 0.25 in margins: a report inch x lies at (x + 0.25) * 72 points.
 double Points(double inches) { return (inches + 0.25) * 72; }
@@ -174,7 +139,7 @@ TEST(WellReportPdf, GoldenWellPrintsEveryRowInItsColumnsAtItsBand) {
   ASSERT_EQ(state.SealTextRows.size(), 10u);
   ASSERT_EQ(state.DepthDecimals, 1);
 
-  const std::vector<Word> words = WordsOf(device.path);
+  const std::vector<Word> words = qt_testing::PdfWords(device.path.toStdString());
   ASSERT_FALSE(words.empty());
   // The first word of a text, found in its column on the first line of its band.
   auto found = [&](const std::string& text, double left, double right, double bandTop) {
