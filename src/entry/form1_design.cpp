@@ -46,6 +46,49 @@ void MultiLine(Control& c, int left, int top, int width, int height, forms::Scro
   Place(c, left, top, width, height);
 }
 
+// A From cell: grey and disabled, since only the program writes it.
+void WrittenByTheProgram(Control& from) {
+  from.backColor = kGrey;
+  from.SetEnabled(false);
+}
+
+// Row i of a well table at y: its number, From, To, list-only combo and description, with the
+// same columns in both well tables.
+struct WellColumns {
+  const char* no;
+  const char* from;
+  const char* to;
+  const char* list;
+  const char* description;
+};
+struct WellArrays {
+  ControlArray* no;
+  ControlArray* from;
+  ControlArray* to;
+  ControlArray* list;
+  ControlArray* description;
+};
+void WellRow(forms::Form& form, Control& frame, const WellColumns& names, int i, int y,
+             const WellArrays& arrays) {
+  Control& no = form.Add(Kind::Label, names.no, &frame, i);
+  Label(no, std::to_string(i).c_str(), 120, y + 60, 255, 255, forms::Align::Right);
+  arrays.no->push_back(&no);
+  Control& from = form.Add(Kind::ComboBox, names.from, &frame, i);
+  Field(from, 420, y, 615, 315);
+  WrittenByTheProgram(from);
+  arrays.from->push_back(&from);
+  Control& to = form.Add(Kind::ComboBox, names.to, &frame, i);
+  Field(to, 1020, y, 615, 315);
+  arrays.to->push_back(&to);
+  Control& list = form.Add(Kind::ComboBox, names.list, &frame, i);
+  list.editable = false;
+  Field(list, 1620, y, 1095, 315);
+  arrays.list->push_back(&list);
+  Control& description = form.Add(Kind::TextBox, names.description, &frame, i);
+  MultiLine(description, 2700, y, 1755, 555, forms::ScrollBars::Vertical);
+  arrays.description->push_back(&description);
+}
+
 }  // namespace
 
 void Form1::BuildDesign() {
@@ -155,8 +198,7 @@ void Form1::BuildDesign() {
     RecordNo.push_back(&no);
     Control& from = Add(Kind::ComboBox, "FromDepth", &Data, i);
     Field(from, 360, y, 615, 315);
-    from.backColor = kGrey;
-    from.SetEnabled(false);
+    WrittenByTheProgram(from);
     FromDepth.push_back(&from);
     Control& to = Add(Kind::ComboBox, "ToDepth", &Data, i);
     Field(to, 960, y, 615, 315);
@@ -222,25 +264,10 @@ void Form1::BuildDesign() {
   Field(StringStandUp, 2340, 240, 1275, 315);
   Label(StringStandUpLabel, "Standup Length:", 1080, 300, 1275, 195);
   for (int i = 1; i <= 10; ++i) {
-    const int y = 1140 + 540 * (i - 1);
-    Control& no = Add(Kind::Label, "StringRecordNo", &WellString, i);
-    Label(no, std::to_string(i).c_str(), 120, y + 60, 255, 255, forms::Align::Right);
-    StringRecordNo.push_back(&no);
-    Control& from = Add(Kind::ComboBox, "StringFromDepth", &WellString, i);
-    Field(from, 420, y, 615, 315);
-    from.backColor = kGrey;
-    from.SetEnabled(false);
-    StringFromDepth.push_back(&from);
-    Control& to = Add(Kind::ComboBox, "StringToDepth", &WellString, i);
-    Field(to, 1020, y, 615, 315);
-    StringToDepth.push_back(&to);
-    Control& type = Add(Kind::ComboBox, "StringType", &WellString, i);
-    type.editable = false;
-    Field(type, 1620, y, 1095, 315);
-    StringType.push_back(&type);
-    Control& description = Add(Kind::TextBox, "StringDescription", &WellString, i);
-    MultiLine(description, 2700, y, 1755, 555, forms::ScrollBars::Vertical);
-    StringDescription.push_back(&description);
+    WellRow(*this, WellString, {"StringRecordNo", "StringFromDepth", "StringToDepth", "StringType",
+                                "StringDescription"},
+            i, 1140 + 540 * (i - 1),
+            {&StringRecordNo, &StringFromDepth, &StringToDepth, &StringType, &StringDescription});
   }
   Label(StringNoLabel, "No.", 120, 840, 315, 255, forms::Align::Center);
   Label(StringFromDepthLabel, "From", 420, 840, 615, 255, forms::Align::Center);
@@ -254,25 +281,11 @@ void Form1::BuildDesign() {
   Field(TotalDepth, 2400, 300, 1275, 315);
   Label(TotalDepthLabel, "Total Depth:", 1440, 360, 975, 195);
   for (int i = 1; i <= 10; ++i) {
-    const int y = i <= 9 ? 1200 + 540 * (i - 1) : 6000;
-    Control& no = Add(Kind::Label, "SealRecordNo", &FilterPack, i);
-    Label(no, std::to_string(i).c_str(), 120, y + 60, 255, 255, forms::Align::Right);
-    SealRecordNo.push_back(&no);
-    Control& from = Add(Kind::ComboBox, "SealFromDepth", &FilterPack, i);
-    Field(from, 420, y, 615, 315);
-    from.backColor = kGrey;
-    from.SetEnabled(false);
-    SealFromDepth.push_back(&from);
-    Control& to = Add(Kind::ComboBox, "SealToDepth", &FilterPack, i);
-    Field(to, 1020, y, 615, 315);
-    SealToDepth.push_back(&to);
-    Control& fill = Add(Kind::ComboBox, "SealOrFilter", &FilterPack, i);
-    fill.editable = false;
-    Field(fill, 1620, y, 1095, 315);
-    SealOrFilter.push_back(&fill);
-    Control& description = Add(Kind::TextBox, "SealDescription", &FilterPack, i);
-    MultiLine(description, 2700, y, 1755, 555, forms::ScrollBars::Vertical);
-    SealDescription.push_back(&description);
+    // Row 10 stands 480 below row 9, not 540.
+    WellRow(*this, FilterPack, {"SealRecordNo", "SealFromDepth", "SealToDepth", "SealOrFilter",
+                                "SealDescription"},
+            i, i <= 9 ? 1200 + 540 * (i - 1) : 6000,
+            {&SealRecordNo, &SealFromDepth, &SealToDepth, &SealOrFilter, &SealDescription});
   }
   Label(SealNoLabel, "No.", 120, 900, 315, 255, forms::Align::Center);
   Label(SealFromDepthLabel, "From", 420, 900, 615, 255, forms::Align::Center);

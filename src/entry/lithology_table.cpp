@@ -69,30 +69,21 @@ void Form1::ShowPage() {
   ShowingPage = false;
 }
 
-void Form1::StrataCode_Change(int index) {
-  if (!ToDepth(index).Text().empty()) StoreRow(index);
+namespace {
+// What every row-edit handler does: a row is stored once it has a To depth, never before.
+void StoreRowWithDepth(Form1& form, int row) {
+  if (!form.ToDepth(row).Text().empty()) form.StoreRow(row);
 }
-void Form1::Description_Change(int index) {
-  if (!ToDepth(index).Text().empty()) StoreRow(index);
-}
-void Form1::SampleNo_Change(int index) {
-  if (!ToDepth(index).Text().empty()) StoreRow(index);
-}
-void Form1::Penetration_Change(int index) {
-  if (!ToDepth(index).Text().empty()) StoreRow(index);
-}
-void Form1::Rate_Change(int index) {
-  if (!ToDepth(index).Text().empty()) StoreRow(index);
-}
-void Form1::Remarks_Change(int index) {
-  if (!ToDepth(index).Text().empty()) StoreRow(index);
-}
-void Form1::StrataPattern_LostFocus(int index) {
-  if (!ToDepth(index).Text().empty()) StoreRow(index);
-}
-void Form1::SamplingMethod_LostFocus(int index) {
-  if (!ToDepth(index).Text().empty()) StoreRow(index);
-}
+}  // namespace
+
+void Form1::StrataCode_Change(int index) { StoreRowWithDepth(*this, index); }
+void Form1::Description_Change(int index) { StoreRowWithDepth(*this, index); }
+void Form1::SampleNo_Change(int index) { StoreRowWithDepth(*this, index); }
+void Form1::Penetration_Change(int index) { StoreRowWithDepth(*this, index); }
+void Form1::Rate_Change(int index) { StoreRowWithDepth(*this, index); }
+void Form1::Remarks_Change(int index) { StoreRowWithDepth(*this, index); }
+void Form1::StrataPattern_LostFocus(int index) { StoreRowWithDepth(*this, index); }
+void Form1::SamplingMethod_LostFocus(int index) { StoreRowWithDepth(*this, index); }
 
 void Form1::PgDnBttn_Click() {
   // Past page 3276 the record numbers would leave the 16-bit range: the last page stays.
