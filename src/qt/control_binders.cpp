@@ -256,6 +256,9 @@ class LineFieldBinder : public ControlBinder {
       validator_->programSets = true;
       edit_->setText(ToQt(control_.Text()));
       validator_->programSets = false;
+      // A text the program puts into a field the user is not in reads from its start
+      // ("SS - Split Spoon", not "Spoon"); while the user types, the caret stays at the end.
+      if (!edit_->hasFocus()) edit_->setCursorPosition(0);
     }
     if (what == Property::Style) {
       edit_->setAlignment(Horizontal(control_.alignment) | Qt::AlignVCenter);
@@ -309,7 +312,9 @@ class TextAreaBinder : public ControlBinder {
     if (what == Property::Text && Shown() != control_.Text()) {
       QSignalBlocker block(area_);
       area_->setPlainText(ToQtLines(control_.Text()));
-      area_->moveCursor(QTextCursor::End);
+      // A description read from a log file shows its first lines; while the user types, the
+      // caret stays at the end.
+      area_->moveCursor(area_->hasFocus() ? QTextCursor::End : QTextCursor::Start);
     }
     if (what == Property::Style) {
       using forms::ScrollBars;

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 
 #include "entry/form1.h"
@@ -157,6 +158,7 @@ struct Texts : ::testing::Test {
   LoggedForm t;
   Control& field = t.Add(Kind::ComboBox, "Field", 120, 120);
   Control& box = t.Add(Kind::TextBox, "Box", 120, 600);
+  Control& other = t.Add(Kind::ComboBox, "Other", 120, 1200);
   qtui::QtBackend backend;
   QLineEdit* edit = nullptr;
   QPlainTextEdit* area = nullptr;
@@ -177,6 +179,22 @@ TEST_F(Texts, ATextSetByCodeShowsWithoutASecondChange) {
   EXPECT_EQ(edit->text(), QString::fromUtf8("Caf\u00e9 \u20ac"));
   EXPECT_EQ(area->toPlainText(), "one\ntwo");
   EXPECT_EQ(t.log, (std::vector<std::string>{"Field.Change", "Box.Change"}));
+}
+
+// What the program puts into fields the user is not in (a pick, a log file read) shows from its
+// start, not scrolled to its end.
+TEST_F(Texts, ATextSetByCodeShowsItsStartInAFieldWithoutFocus) {
+  backend.WidgetOf(other)->setFocus();
+  Settle();
+  ASSERT_FALSE(edit->hasFocus() || area->hasFocus());
+  field.SetText("SS - Split Spoon, 2 in outside diameter, 24 in long");
+  std::string lines;
+  for (int i = 1; i <= 12; ++i) lines += "line " + std::to_string(i) + "\r\n";
+  box.SetText(lines);
+  Settle();
+  EXPECT_EQ(edit->cursorPosition(), 0);
+  EXPECT_EQ(area->textCursor().position(), 0);
+  EXPECT_EQ(area->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(Texts, AUsersEditReachesTheControlAndRaisesChangeOnce) {
