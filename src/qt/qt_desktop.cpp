@@ -67,6 +67,9 @@ QString QtNameFilter(const std::string& filter) {
 
 std::optional<std::string> QtDesktop::FileDialog(const platform::FileDialogRequest& request) {
   QFileDialog dialog(PromptParent(), ToQt(request.title));
+  // Qt's own dialog everywhere: a desktop's native one may ask about overwriting before it adds
+  // the default extension, so "boring" could replace boring.cvn without the question.
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(!request.save && request.mustExist ? QFileDialog::ExistingFile
                                                         : QFileDialog::AnyFile);
