@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# A boring log typed into the built program under Xvfb, saved through the real file dialog with
+# a name typed without its extension, the program ended and started again, the log opened, one
+# more sampling method chosen from the pick list rebuilt from the opened methods, and saved again.
+# Both files are compared with what the log holds. Every step waits for its window or its file.
+# Arguments: the program, the build folder.
+set -euo pipefail
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
+done
+
+MENU_BAR=18  # pixels above the client area of the main window
+
+main_window() {
+  timeout 30 xdotool search --sync --onlyvisible --name '^Corvane - Geologic Log Reporting$' |
+    head -n 1
+}
+
+# Clicks the point (x, y) twips inside the Header or Data frame, which stand at (60, 360) twips
+# in the client area (15 twips a pixel).
+click_frame() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove $((X + (60 + $1) / 15)) $((Y + MENU_BAR + (360 + $2) / 15)) click 1
+}
+
+# A click on a tab of the tab strip, by its place in pixels in the client area.
+click_tab() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove $((X + $1)) $((Y + MENU_BAR + 12)) click 1
+}
+
+# Row i of the lithology table: the top of its cells in twips.
+row_top() { echo $((720 + 540 * ($1 - 1))); }
+
+# Picks the item at position n (0 = first) of the pick list that has the focus: opens its list,
+# goes to the first item (the list may open under the pointer, which marks an item) and down.
+pick() {
+  local keys=(Home) i
+  for ((i = 0; i < $1; i++)); do keys+=(Down); done
+  xdotool key alt+Down
+  xdotool key "${keys[@]}" Return
+}
+
+# File menu item by its access letter, then the dialog that it opens, given its caption.
+file_dialog() {
+  xdotool windowfocus --sync "$main"
+  xdotool key alt+f
+  xdotool key "$1"
+  timeout 10 xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null ||
+    { echo "no dialog \"$2\""; exit 1; }
+}
+
+wait_dialog_gone() {
+  local i
+  for i in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
+    sleep 0.1
+  done
+  echo "the dialog \"$1\" stayed open"
+  exit 1
+}
+
+wait_for_file() {
+  local i
+  for i in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.1; done
+  echo "not written: $1"
+  exit 1
+}
+
+start_program() {
+  "$program" &
+  program_pid=$!
+  main="$(main_window)"
+  [ -n "$main" ] || { echo "no main window"; exit 1; }
+  sleep 0.5  # the first paint
+  xdotool windowfocus --sync "$main"
+}
+
+inner() {
+  program="$1"
+  dir="$2"
+  cd "$dir"
+  program_pid=""
+  trap '[ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true' EXIT
+
+  start_program
+  # Header: the focus starts in the boring number.
+  xdotool type --delay 5 'B-7'
+  xdotool key Tab
+  xdotool type --delay 5 'ft'
+  click_frame 5700 4700  # Sampling Methods, two lines
+  xdotool type --delay 5 'SS - Split Spoon'
+  xdotool key Return
+  xdotool type --delay 5 'ST - Shelby Tube'
+
+  click_tab 170  # Sub-Surface Data
+  click_frame 1260 $(($(row_top 1) + 150))  # To of row 1
+  xdotool type --delay 5 '5'
+  xdotool key Tab  # the strata pick list opens over the pattern cell
+  pick 1           # CL  -Clay
+  xdotool type --delay 5 'CL'  # the focus went on to the code
+  xdotool key Tab
+  xdotool type --delay 5 'Brown clay'
+  xdotool key Return
+  xdotool type --delay 5 'stiff'
+  xdotool key Tab
+  xdotool type --delay 5 'S-1'
+  xdotool key Tab  # the sampling-method pick list opens
+  pick 0           # SS - Split Spoon
+  xdotool type --delay 5 'Auger'
+  click_frame 1260 $(($(row_top 2) + 150))  # To of row 2
+  xdotool type --delay 5 '12.5'
+  xdotool key Tab
+  pick 7  # SA  -Sand
+  xdotool type --delay 5 'SP'
+
+  file_dialog a 'SaveAs Corvane File'
+  xdotool type --delay 5 "$dir/boring"
+  xdotool key Return
+  wait_for_file "$dir/boring.cvn"
+
+  xdotool windowfocus --sync "$main"
+  xdotool key alt+f
+  xdotool key x
+  for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$program_pid" 2>/dev/null; then echo "File > Exit did not end the program"; exit 1; fi
+  wait "$program_pid" || true
+  program_pid=""
+
+  start_program
+  file_dialog o 'Open Corvane File'
+  xdotool type --delay 5 "$dir/boring"
+  xdotool key Return
+  wait_dialog_gone 'Open Corvane File'
+  click_tab 170
+  click_frame 5400 $(($(row_top 2) + 150))  # Sampling Method of row 2
+  pick 1  # ST - Shelby Tube, from the methods of the opened log
+  file_dialog a 'SaveAs Corvane File'
+  xdotool type --delay 5 "$dir/again"
+  xdotool key Return
+  wait_for_file "$dir/again.cvn"
+}
+
+if [ "${1:-}" = --inner ]; then
+  inner "$2" "$3"
+  exit 0
+fi
+
+program="$(realpath "$1")"
+dir="$(mktemp -d /tmp/corvane-roundtrip.XXXXXX)"
+trap 'rm -rf "$dir"' EXIT
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$program" "$dir"
+
+# The log as saved, lines ending in CR LF.
+expect() { printf '%s\r\n' "$@"; }
+header=('#TRUE#' '#FALSE#' '#FALSE#' '"B-7"' '"ft"' '""' '""' '""' '""' '""' '""' '""' '""' '""'
+  '""' '""' '""' '""' '""' '"SS - Split Spoon' 'ST - Shelby Tube"' '""' 1 2
+  '5,"CL","CL","Brown clay' 'stiff","S-1","SS - Split Spoon","Auger","",""')
+expect "${header[@]}" '12.5,"SA","SP","","","","","",""' >"$dir/expected_first"
+expect "${header[@]}" '12.5,"SA","SP","","","ST - Shelby Tube","","",""' >"$dir/expected_again"
+status=0
+cmp "$dir/boring.cvn" "$dir/expected_first" || { diff "$dir/boring.cvn" "$dir/expected_first" || true; status=1; }
+cmp "$dir/again.cvn" "$dir/expected_again" || { diff "$dir/again.cvn" "$dir/expected_again" || true; status=1; }
+[ "$status" -eq 0 ] && echo "saved, ended, opened and saved again: the log came back whole"
+exit "$status"
