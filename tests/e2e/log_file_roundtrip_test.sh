@@ -34,13 +34,29 @@ click_tab() {
 # Row i of the lithology table: the top of its cells in twips.
 row_top() { echo $((720 + 540 * ($1 - 1))); }
 
-# Picks the item at position n (0 = first) of the pick list that has the focus: opens its list,
-# goes to the first item (the list may open under the pointer, which marks an item) and down.
+# The open list of a combo box: a window of its own, named after the program.
+popup_shown() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = corvane ] && return 0
+  done
+  return 1
+}
+
+# Picks the item at position n (0 = first) of the pick list that takes the focus after the last
+# step: opens its list, waits until it is shown, goes to the first item (the list may open under
+# the pointer, which marks an item) and down, chooses, and waits until the list has closed.
 pick() {
   local keys=(Home) i
   for ((i = 0; i < $1; i++)); do keys+=(Down); done
+  sleep 0.2  # the pick list takes the focus once the step that opened it is handled
   xdotool key alt+Down
+  for i in $(seq 100); do popup_shown && break; sleep 0.1; done
+  popup_shown || { echo "the pick list did not open"; exit 1; }
   xdotool key "${keys[@]}" Return
+  for i in $(seq 100); do popup_shown || return 0; sleep 0.1; done
+  echo "the pick list stayed open"
+  exit 1
 }
 
 # File menu item by its access letter, then the dialog that it opens, given its caption.
@@ -48,8 +64,10 @@ file_dialog() {
   xdotool windowfocus --sync "$main"
   xdotool key alt+f
   xdotool key "$1"
-  timeout 10 xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null ||
+  local dialog
+  dialog="$(timeout 10 xdotool search --sync --onlyvisible --name "^$2\$" | head -n 1)" ||
     { echo "no dialog \"$2\""; exit 1; }
+  xdotool windowfocus --sync "$dialog"  # no window manager here gives it the keyboard
 }
 
 wait_dialog_gone() {
