@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# File > Print Corvane Report in the built program under Xvfb, on a machine without a printer:
+# the scale prompt, the page count question answered with Enter (Yes), then the PDF save dialog;
+# the PDF written holds the report of the log typed. Every step waits for its window or file.
+# Arguments: the program, the build folder.
+set -euo pipefail
+for tool in xvfb-run xdotool pdftotext; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
+done
+
+MENU_BAR=18  # pixels above the client area of the main window
+
+# Clicks the point (x, y) twips inside the Data frame, at (60, 360) twips in the client area.
+click_frame() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove $((X + (60 + $1) / 15)) $((Y + MENU_BAR + (360 + $2) / 15)) click 1
+}
+
+click_tab() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove $((X + $1)) $((Y + MENU_BAR + 12)) click 1
+}
+
+# Waits for a shown window with the caption other than the one given, and gives it the keyboard
+# (no window manager here does).
+await_window() {
+  local caption="$1" other="${2:-}" id i
+  for i in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null); do
+      if [ "$id" != "$other" ]; then
+        xdotool windowfocus --sync "$id"
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  echo "no window \"$caption\"" >&2
+  exit 1
+}
+
+inner() {
+  local program="$1" dir="$2"
+  "$program" &
+  program_pid=$!
+  trap 'kill "$program_pid" 2>/dev/null || true' EXIT
+  main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvane - Geologic Log Reporting$' | head -n 1)"
+  [ -n "$main" ] || { echo "no main window"; exit 1; }
+  sleep 0.5  # the first paint
+  xdotool windowfocus --sync "$main"
+  xdotool type --delay 5 'B-9'  # the focus starts in the boring number
+  click_tab 170                 # Sub-Surface Data
+  click_frame 1260 870          # To of row 1
+  xdotool type --delay 5 '10'
+  xdotool key Tab  # the depth is taken; the strata pick list opens and is left unused
+
+  xdotool windowfocus --sync "$main"
+  xdotool key alt+f
+  xdotool key p
+  local prompt
+  prompt="$(await_window 'Log Report Scale')"
+  xdotool type --delay 5 '5'
+  xdotool key Return
+  await_window 'Log Report Scale' "$prompt" >/dev/null  # "The Log Report will be  1 pages..."
+  xdotool key Return
+  await_window 'Save Corvane Report' >/dev/null
+  xdotool type --delay 5 "$dir/report"
+  xdotool key Return
+  local i
+  for i in $(seq 100); do [ -s "$dir/report.pdf" ] && return 0; sleep 0.1; done
+  echo "no PDF written"
+  exit 1
+}
+
+if [ "${1:-}" = --inner ]; then
+  inner "$2" "$3"
+  exit 0
+fi
+
+program="$(realpath "$1")"
+dir="$(mktemp -d /tmp/corvane-print.XXXXXX)"
+trap 'rm -rf "$dir"' EXIT
+# No print server: the report goes to the PDF named in the save dialog, never to a printer.
+CUPS_SERVER="$dir/no-cups.sock" xvfb-run -a -s "-screen 0 1280x1024x24" \
+  bash "$0" --inner "$program" "$dir"
+# The layout keeps the words of a line together (the spaced title and the double blanks of
+# the footer come out closed up).
+text="$(pdftotext -layout "$dir/report.pdf" -)"
+status=0
+for want in 'Report Date:' 'B-9' '10 T.D.' 'Page 1 of 1'; do
+  grep -qF -- "$want" <<<"$text" || { echo "the PDF lacks \"$want\""; status=1; }
+done
+[ "$status" -eq 0 ] || { echo "--- the PDF's text"; echo "$text"; exit 1; }
+echo "printed to a PDF through the scale prompt, the page count question and the save dialog"
