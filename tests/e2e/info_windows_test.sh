@@ -3,14 +3,7 @@
 # that it appears with its caption and takes a screenshot of each into the build folder.
 # Arguments: the program, the build folder.
 set -euo pipefail
-
-# Clicks the middle of a 915 x 375 twip button whose top-left corner stands at (left, top)
-# twips in the window's client area (15 twips a pixel).
-click_button() {
-  local window="$1" left="$2" top="$3" X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  xdotool mousemove $((X + (left + 457) / 15)) $((Y + (top + 187) / 15)) click 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 inner() {
   local program="$1" out="$2"

@@ -9,27 +9,7 @@ for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
 done
 
-MENU_BAR=18  # pixels above the client area of the main window
-
-main_window() {
-  timeout 30 xdotool search --sync --onlyvisible --name '^Corvane - Geologic Log Reporting$' |
-    head -n 1
-}
-
-# Clicks the point (x, y) twips inside the Header or Data frame, which stand at (60, 360) twips
-# in the client area (15 twips a pixel).
-click_frame() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove $((X + (60 + $1) / 15)) $((Y + MENU_BAR + (360 + $2) / 15)) click 1
-}
-
-# A click on a tab of the tab strip, by its place in pixels in the client area.
-click_tab() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove $((X + $1)) $((Y + MENU_BAR + 12)) click 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 # Row i of the lithology table: the top of its cells in twips.
 row_top() { echo $((720 + 540 * ($1 - 1))); }
@@ -68,23 +48,6 @@ file_dialog() {
   dialog="$(timeout 10 xdotool search --sync --onlyvisible --name "^$2\$" | head -n 1)" ||
     { echo "no dialog \"$2\""; exit 1; }
   xdotool windowfocus --sync "$dialog"  # no window manager here gives it the keyboard
-}
-
-wait_dialog_gone() {
-  local i
-  for i in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
-    sleep 0.1
-  done
-  echo "the dialog \"$1\" stayed open"
-  exit 1
-}
-
-wait_for_file() {
-  local i
-  for i in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.1; done
-  echo "not written: $1"
-  exit 1
 }
 
 start_program() {

@@ -8,45 +8,14 @@ for tool in xvfb-run xdotool pdftotext; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
 done
 
-MENU_BAR=18  # pixels above the client area of the main window
-
-# Clicks the point (x, y) twips inside the Data frame, at (60, 360) twips in the client area.
-click_frame() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove $((X + (60 + $1) / 15)) $((Y + MENU_BAR + (360 + $2) / 15)) click 1
-}
-
-click_tab() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove $((X + $1)) $((Y + MENU_BAR + 12)) click 1
-}
-
-# Waits for a shown window with the caption other than the one given, and gives it the keyboard
-# (no window manager here does).
-await_window() {
-  local caption="$1" other="${2:-}" id i
-  for i in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null); do
-      if [ "$id" != "$other" ]; then
-        xdotool windowfocus --sync "$id"
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  echo "no window \"$caption\"" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 inner() {
   local program="$1" dir="$2"
   "$program" &
   program_pid=$!
   trap 'kill "$program_pid" 2>/dev/null || true' EXIT
-  main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvane - Geologic Log Reporting$' | head -n 1)"
+  main="$(main_window)"
   [ -n "$main" ] || { echo "no main window"; exit 1; }
   sleep 0.5  # the first paint
   xdotool windowfocus --sync "$main"
