@@ -102,6 +102,16 @@ class LithologyPages {
 
 BranchOutcome LithologyPages::Run() {
   boringLog_ = form_.LogType(1).Value() != 0;
+  // A header block that reaches the bottom limit (pages of comments) leaves page 1 no room
+  // for the table, and every page after it would hold nothing but a stretch of boxes.
+  if (!(FirstBottomLimit() - FirstTableTop() > 0)) {
+    ctx_.desktop.MsgBox(
+        "The header block leaves no room on the page for the log.\r\n\r\nReport cancelled.",
+        "Warning", platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+        platform::MsgDefault::First);
+    printer_.KillDoc();
+    return BranchOutcome::Discarded;
+  }
   if (!AskScale() || !AcceptPageCount()) {
     printer_.KillDoc();
     return BranchOutcome::Discarded;

@@ -1,0 +1,141 @@
+// The print command given odd values, as pasted or read from a log file: the report ends with a
+// clear Warning and prints nothing, or prints pages whose every place is a finite number.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "entry/form1.h"
+#include "report/font_metrics.h"
+#include "report/print_command.h"
+#include "report/recorded_job.h"
+#include "support/scripted_desktop.h"
+
+namespace {
+
+using entry::LithologyRecord;
+using report::DrawOp;
+using report::RecordedDocument;
+
+struct KeepingDevice : report::PrintDevice {
+  std::vector<RecordedDocument> jobs;
+  platform::EndDocResult Print(const RecordedDocument& document) override {
+    jobs.push_back(document);
+    return {};
+  }
+};
+
+bool AllPlacesFinite(const RecordedDocument& document) {
+  for (const DrawOp& op : document.ops)
+    for (double v : {op.x, op.y, op.x2, op.y2, op.w, op.h, op.r})
+      if (!std::isfinite(v)) return false;
+  return true;
+}
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string text;
+  for (int k = 0; k < times; ++k) text += piece;
+  return text;
+}
+
+struct OddInput : ::testing::Test {
+  testing_support::ScriptedDesktop desktop;
+  entry::Form1 form{desktop};
+  report::SimpleMetrics metrics;
+  KeepingDevice device;
+  report::RecordedJob job{metrics, &device};
+  report::Report report{form, job};
+
+  void SetUp() override {
+    form.Load();
+    form.Units.SetText("ft");
+  }
+
+  void SetToDepths(const std::vector<double>& toDepths) {
+    std::vector<LithologyRecord> records;
+    double from = 0;
+    for (double to : toDepths) {
+      LithologyRecord r;
+      r.FromDepth = from;
+      r.ToDepth = to;
+      r.Thickness = to - from;
+      r.Description = "silty sand";
+      records.push_back(r);
+      from = to;
+    }
+    form.LithologyRecords.Assign(records);
+    form.RecordCount = static_cast<int16_t>(records.size());
+  }
+};
+
+TEST_F(OddInput, AHeaderBlockThatFillsThePageCancelsTheLogWithAWarning) {
+  const std::string fills[] = {Repeat("\r\n", 50000), std::string(100000, 'a'),
+                               Repeat("word ", 20000)};
+  SetToDepths({10});
+  for (const std::string& text : fills) {
+    for (bool inComments : {true, false}) {
+      form.Comments.SetText(inComments ? text : "");
+      form.Methods.SetText(inComments ? "" : text);
+      desktop.shown.clear();
+      desktop.AnswerMsgBox(platform::MsgResult::OK);
+      report.MenuPrint_Click();
+      ASSERT_EQ(desktop.shown.size(), 1u);
+      EXPECT_EQ(desktop.shown[0].text,
+                "The header block leaves no room on the page for the log.\r\n\r\nReport cancelled.");
+      EXPECT_EQ(desktop.shown[0].title, "Warning");
+      EXPECT_EQ(desktop.shown[0].icon, platform::MsgIcon::Exclamation);
+      EXPECT_TRUE(device.jobs.empty());
+      EXPECT_FALSE(job.JobOpen());
+    }
+  }
+}
+
+TEST_F(OddInput, ALongHeaderThatLeavesRoomStillPrints) {
+  form.Comments.SetText(Repeat("word ", 200));
+  SetToDepths({10});
+  desktop.AnswerInput("100").AnswerMsgBox(platform::MsgResult::Yes);
+  report.MenuPrint_Click();
+  ASSERT_EQ(device.jobs.size(), 1u);
+  EXPECT_TRUE(AllPlacesFinite(device.jobs[0]));
+}
+
+// Odd depths and scale answers: each ends in the expected prompts and, when it prints, a job
+// of finite places.
+TEST_F(OddInput, OddDepthsAndScalesEndCleanly) {
+  struct Case {
+    std::vector<double> toDepths;
+    std::vector<std::string> answers;  // to the scale prompt, in turn
+    bool prints;
+    bool tooManyPages = false;  // warned about after the first answer, then asked again
+  } cases[] = {
+      {{1e308}, {"100", ""}, false, true},
+      {{1e308}, {"1e308"}, true},
+      {{-5}, {"100"}, true},
+      {{1e-300}, {"100"}, true},
+      {{1e-300}, {"1e-300"}, true},
+      {{10, 5, 20}, {"1"}, true},
+      {{10, 10, 10}, {"1"}, true},
+      {{10}, {"-0", "  ", "0x10", "nan", "inf", ""}, false},
+      {{10}, {"1e-300", ""}, false, true},
+      {{10}, {"1e999"}, true},
+  };
+  for (const Case& c : cases) {
+    SetToDepths(c.toDepths);
+    device.jobs.clear();
+    for (size_t k = 0; k < c.answers.size(); ++k) {
+      desktop.AnswerInput(c.answers[k]);
+      if (k == 0 && c.tooManyPages) desktop.AnswerMsgBox(platform::MsgResult::OK);
+    }
+    if (c.prints) desktop.AnswerMsgBox(platform::MsgResult::Yes);
+    report.MenuPrint_Click();
+    EXPECT_TRUE(desktop.AllAnswered()) << c.answers[0];
+    ASSERT_EQ(device.jobs.size(), c.prints ? 1u : 0u) << c.answers[0];
+    if (c.prints) {
+      EXPECT_TRUE(AllPlacesFinite(device.jobs[0])) << c.answers[0];
+    }
+    EXPECT_FALSE(job.JobOpen());
+  }
+}
+
+}  // namespace
