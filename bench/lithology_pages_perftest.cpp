@@ -22,15 +22,16 @@
 
 namespace {
 
-// Answers the scale prompt with 1 and every question with Yes.
+// Answers the scale prompt with the scale (1 unless told) and every question with Yes.
 class BenchDesktop : public platform::Desktop {
  public:
+  std::string scale = "1";
   void Beep() override {}
   platform::MsgResult MsgBox(const std::string&, const std::string&, platform::MsgButtons,
                              platform::MsgIcon, platform::MsgDefault) override {
     return platform::MsgResult::Yes;
   }
-  std::string InputBox(const std::string&, const std::string&) override { return "1"; }
+  std::string InputBox(const std::string&, const std::string&) override { return scale; }
   std::optional<std::string> FileDialog(const platform::FileDialogRequest&) override {
     return std::nullopt;
   }
@@ -159,6 +160,30 @@ void BM_WriteLargestBoringLogAsPdf(benchmark::State& state) {
   state.counters["file_MB"] = static_cast<double>(file.size()) / 1e6;
 }
 BENCHMARK(BM_WriteLargestBoringLogAsPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One record of a 50,000-character word running on over about 1,100 pages (scale 0.001): its
+// texts are wrapped once, not again on every page it starts. Target: under 0.5 s.
+void BM_ComposeOneLongRecordOverManyPages(benchmark::State& state) {
+  BenchDesktop desktop;
+  desktop.scale = "0.001";
+  entry::Form1 form{desktop};
+  form.Load();
+  entry::LithologyRecord r;
+  r.ToDepth = 10;
+  r.Thickness = 10;
+  r.Description = std::string(50000, 'w');
+  form.LithologyRecords.Assign({r});
+  form.RecordCount = 1;
+  report::SimpleMetrics metrics;
+  KeepingDevice device;
+  for (auto _ : state) {
+    report::RecordedJob job{metrics, &device};
+    report::Report report{form, job};
+    report.MenuPrint_Click();
+  }
+  state.counters["pages"] = device.pages;
+}
+BENCHMARK(BM_ComposeOneLongRecordOverManyPages)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -98,6 +98,9 @@ class LithologyPages {
   // The page place of the last box laid out, under which the T.D. label goes.
   double lastBoxY_ = 0;
   double lastBoxHeight_ = 0;
+  // The record whose row lines were counted last, and their number.
+  int countedRecord_ = 0;
+  int countedLines_ = 1;
 };
 
 BranchOutcome LithologyPages::Run() {
@@ -329,10 +332,16 @@ void LithologyPages::LayOutRecords() {
 
     TextBandTop = LastTextBottom + 0.05 > y ? LastTextBottom + 0.05 : y;
 
-    int rowLines = 1;
-    for (const RowText& text : rowTexts_)
-      rowLines = static_cast<int>(
-          MaxValue(CountWrappedLines(printer_, record.*text.field, text.width), rowLines));
+    // A record that runs on over many pages comes first on each of them; its long texts are
+    // wrapped once.
+    if (i != countedRecord_) {
+      countedRecord_ = i;
+      countedLines_ = 1;
+      for (const RowText& text : rowTexts_)
+        countedLines_ = static_cast<int>(
+            MaxValue(CountWrappedLines(printer_, record.*text.field, text.width), countedLines_));
+    }
+    const int rowLines = countedLines_;
 
     const bool noRoom =
         TextBandTop + rowLines * printer_.TextHeight("X") > g_.BottomLimit || PageTextOmitted;
