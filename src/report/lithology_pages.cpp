@@ -226,7 +226,8 @@ void LithologyPages::PageFurniture(int page) {
     PageStartPosition = PageEndPosition;
     PageEndPosition = PageEndPosition + g_.PageStep;
     const std::string date = ctx_.desktop.ShortDate();
-    printer_.SetCurrentX(g_.PageRight - printer_.TextWidth(date));
+    const double dateLeft = g_.PageRight - printer_.TextWidth(date);
+    printer_.SetCurrentX(dateLeft);
     printer_.SetCurrentY(g_.PageTop);
     printer_.Print(date, true);
     printer_.SetFontBold(true);
@@ -234,7 +235,11 @@ void LithologyPages::PageFurniture(int page) {
     printer_.SetCurrentY(g_.PageTop);
     printer_.Print(form_.IDLabel.Caption(), false);
     printer_.SetFontBold(false);
-    printer_.Print(" " + form_.ID.Text(), true);
+    // A long ID stops short of the date.
+    const std::string id = " " + form_.ID.Text();
+    printer_.Print(
+        id.substr(0, static_cast<size_t>(FitChars(printer_, id, dateLeft - printer_.CurrentX()))),
+        true);
   }
 
   ColumnTitles();
@@ -252,14 +257,20 @@ void LithologyPages::ColumnTitles() {
     left(title, centre - printer_.TextWidth(title) / 2, y);
   };
 
+  // The units are typed: a long text is cut to its column's grid lines, not run over the row.
+  auto centredIn = [&](const std::string& title, double from, double to, double y) {
+    centred(title.substr(0, static_cast<size_t>(FitChars(printer_, title, to - from))),
+            (from + to) / 2, y);
+  };
+
   printer_.SetFontSize(9);
   printer_.SetFontBold(true);
   const std::string units = "(" + form_.Units.Text() + ")";
   double y = TableTop - 0.225;
   left("Log", g_.PageLeft + 0.05, y);
-  centred(units, c + 0.45, y);
-  centred(units, c + 0.975, y);
-  centred(units, c + 1.45, y);
+  centredIn(units, c + 0.15, c + 0.75, y);
+  centredIn(units, c + 0.75, c + 1.2, y);
+  centredIn(units, c + 1.2, c + 1.7, y);
   centred("Code", c + 1.95, y);
   left("Description", c + 2.25, y);
   centred("No.", c + 3.45, y);
@@ -432,7 +443,10 @@ void LithologyPages::TotalDepthLabel() {
                             " " + form_.Units.Text() + " T.D.";
   printer_.SetCurrentX(g_.PageLeft);
   printer_.SetCurrentY(lastBoxY_ + lastBoxHeight_ + 0.05);
-  printer_.Print(label, true);
+  // Long units stop at the page's edge.
+  printer_.Print(
+      label.substr(0, static_cast<size_t>(FitChars(printer_, label, g_.PageRight - g_.PageLeft))),
+      true);
 }
 
 bool LithologyPages::AcceptOmittedText() {

@@ -29,11 +29,15 @@ void RegularFont(platform::Printer& printer) {
   printer.SetFontItalic(false);
 }
 
-// A text centred on x with its top at y.
-void PrintCentred(platform::Printer& printer, const std::string& text, double x, double y) {
-  printer.SetCurrentX(x - printer.TextWidth(text) / 2);
+// A text centred on x with its top at y; a typed text too long for the page is cut to the
+// page's width.
+void PrintCentred(platform::Printer& printer, const PageGeometry& g, const std::string& text,
+                  double x, double y) {
+  const std::string line =
+      text.substr(0, static_cast<size_t>(FitChars(printer, text, g.PageRight - g.PageLeft)));
+  printer.SetCurrentX(x - printer.TextWidth(line) / 2);
   printer.SetCurrentY(y);
-  printer.Print(text, true);
+  printer.Print(line, true);
 }
 
 // The number of characters after the point of the depth format ("0.00" has two).
@@ -284,8 +288,9 @@ void WellDiagram::Standup() {
   const double X = WellAxis, top = GroundLine - SU / LogScale;
   if (SU != 0) {
     RegularFont(printer_);
-    PrintCentred(printer_, "Standup", X, top - 0.32);
-    PrintCentred(printer_, form_.StringStandUp.Text() + " " + form_.Units.Text(), X, top - 0.175);
+    PrintCentred(printer_, g_, "Standup", X, top - 0.32);
+    PrintCentred(printer_, g_, form_.StringStandUp.Text() + " " + form_.Units.Text(), X,
+                 top - 0.175);
   }
   PaintPattern(printer_, X - 0.125, top, 0.25, SU / LogScale, true, true, true, true, 3, "OTH5");
 }
@@ -372,7 +377,7 @@ bool WellDiagram::DepthCheck() {
 
 void WellDiagram::TotalDepthLabel() {
   RegularFont(printer_);
-  PrintCentred(printer_, form_.TotalDepth.Text() + " " + form_.Units.Text() + " T.D.", WellAxis,
+  PrintCentred(printer_, g_, form_.TotalDepth.Text() + " " + form_.Units.Text() + " T.D.", WellAxis,
                GroundLine + TD / LogScale + 0.05);
 }
 

@@ -138,4 +138,47 @@ TEST_F(OddInput, OddDepthsAndScalesEndCleanly) {
   }
 }
 
+// Typed texts of any length that the report prints on one line: every text stays on the page,
+// and the units stay in their columns.
+TEST_F(OddInput, LongTypedTextsStayOnThePage) {
+  const std::string longText(100000, 'u');
+  for (bool well : {false, true}) {
+    form.LogType(well ? 2 : 1).SetValue(1);
+    form.Units.SetText(longText);
+    form.ID.SetText(longText);
+    form.Elevation.SetText("5280" + longText);
+    form.TorqDimLevel.SetText(longText);
+    form.TotalDepth.SetText("30" + std::string(5000, ' ') + "x");
+    form.StringStandUp.SetText("2" + longText);
+    form.StringToDepth(1).SetText("30");
+    form.StringType(1).SetListIndex(2);
+    form.StringDescription(1).SetText(longText);
+    form.SealToDepth(1).SetText("30");
+    SetToDepths({10, 20});
+    device.jobs.clear();
+    // Two pages, so that the ID heads the second one too.
+    if (!well) desktop.AnswerInput("2").AnswerMsgBox(platform::MsgResult::Yes);
+    report.MenuPrint_Click();
+    ASSERT_EQ(device.jobs.size(), 1u) << well;
+    const RecordedDocument& printed = device.jobs[0];
+    if (!well) {
+      EXPECT_EQ(printed.pageCount, 2);
+    }
+    int unitTitles = 0;
+    for (const DrawOp& op : printed.ops) {
+      if (op.kind != DrawOp::Kind::Text || op.text.empty()) continue;
+      const double width = metrics.TextWidth(op.font, op.text);
+      EXPECT_GE(op.x, 0.625 - 1e-9) << op.text.substr(0, 20);
+      EXPECT_LE(op.x + width, 7.5 + 1e-9) << op.text.substr(0, 20);
+      if (op.text.starts_with("(u") && !well) {
+        ++unitTitles;
+        EXPECT_LE(width, 0.6);
+      }
+    }
+    if (!well) {
+      EXPECT_EQ(unitTitles, 6);
+    }
+  }
+}
+
 }  // namespace
