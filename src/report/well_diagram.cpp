@@ -56,6 +56,7 @@ struct WellTable {
   double& slack;
   double& overflow;
   double& lastTo;
+  bool& runsUpward;  // a row ends above its From depth
   double descriptionX;
   double kindX;
   double depthCentre;
@@ -96,6 +97,7 @@ class WellDiagram {
   double TD = 0, SU = 0;
   double LogScale = 0, GroundLine = 0, WellAxis = 0, StackTop = 0;
   double LastSealTo = 0, LastStringTo = 0;
+  bool SealRunsUpward = false, StringRunsUpward = false;
 };
 
 BranchOutcome WellDiagram::Run() {
@@ -134,6 +136,10 @@ bool WellDiagram::ScaleAndGroundLine() {
     return Refuse("The Total Depth and Standup Length are too large to draw for this well.");
   if (!(LogScale > 0))
     return Refuse("The Total Depth and Standup Length give no depth to draw for this well.");
+  // No minus can be typed into these; one read from a log file or pasted would draw the
+  // standup below the ground or the bottom above it.
+  if (TD < 0 || SU < 0)
+    return Refuse("The Total Depth and Standup Length cannot be negative for this well.");
   GroundLine = top + MaxValue(0.35 + SU / LogScale, 0.5);
   WellAxis = (g_.PageLeft + g_.PageRight) / 2;
   return true;
@@ -201,6 +207,7 @@ void WellDiagram::Rows(WellTable& table, Drawing drawing, Leader leader, NoticeX
     if (measuring) table.textRows.resize(static_cast<size_t>(i));
 
     table.lastTo = Value(table.to(i));
+    if (Value(table.to(i)) < Value(table.from(i))) table.runsUpward = true;
     const double h = (Value(table.to(i)) - Value(table.from(i))) / LogScale;
     drawing(StackTop, h, table.kind(i).Text());
 
@@ -258,9 +265,11 @@ void WellDiagram::SealRows() {
   const double R = g_.PageRight, X = WellAxis;
   LastSealTo = 0;
   LastStringTo = 0;
+  SealRunsUpward = false;
+  StringRunsUpward = false;
   WellTable table{form_.SealFromDepth, form_.SealToDepth, form_.SealOrFilter,
                   form_.SealDescription, st_.SealTextRows, st_.SealSlack, st_.SealOverflow,
-                  LastSealTo, R - 0.95, R - 1.7, R - 2.375,
+                  LastSealTo, SealRunsUpward, R - 0.95, R - 1.7, R - 2.375,
                   "FILTER & SEAL DATA OMITTED DUE TO LACK OF SPACE"};
   Rows(
       table,
@@ -353,7 +362,7 @@ void WellDiagram::StringRows() {
   const double L = g_.PageLeft, X = WellAxis;
   WellTable table{form_.StringFromDepth, form_.StringToDepth, form_.StringType,
                   form_.StringDescription, st_.StringTextRows, st_.StringSlack,
-                  st_.StringOverflow, LastStringTo, L + 0.05, L + 1.05, L + 2.375,
+                  st_.StringOverflow, LastStringTo, StringRunsUpward, L + 0.05, L + 1.05, L + 2.375,
                   "STRING DATA OMITTED DUE TO LACK OF SPACE"};
   Rows(
       table,
@@ -372,6 +381,12 @@ bool WellDiagram::DepthCheck() {
   if (TD < LastSealTo)
     return Refuse("Filter or Seal Depth exceeds the Total Depth for this well.");
   if (TD < LastStringTo) return Refuse("String Depth exceeds the Total Depth for this well.");
+  // A row that ends above its From depth (out of order in a log file, or negative) would be
+  // drawn upwards over the rows before it.
+  if (SealRunsUpward)
+    return Refuse("A Filter or Seal Depth is above the one before it for this well.");
+  if (StringRunsUpward)
+    return Refuse("A String Depth is above the one before it for this well.");
   return true;
 }
 

@@ -138,6 +138,60 @@ TEST_F(OddInput, OddDepthsAndScalesEndCleanly) {
   }
 }
 
+// Well values no one can type but a log file or a paste can hold: each is refused with its
+// Warning and nothing prints, or the well prints.
+TEST_F(OddInput, OddWellDepthsAreRefusedOrPrint) {
+  using Rows = std::vector<std::pair<std::string, std::string>>;  // From, To texts
+  const Rows sameDepth(10, {"10", "10"});
+  struct Case {
+    std::string td, su;
+    Rows strings, seals;
+    std::string message;  // empty: the well prints
+  } cases[] = {
+      {"30", "-5", {{"", "30"}}, {}, "The Total Depth and Standup Length cannot be negative"},
+      {"30", "-1e308", {{"", "30"}}, {}, "The Total Depth and Standup Length cannot be negative"},
+      {"-5", "10", {}, {}, "The Total Depth and Standup Length cannot be negative"},
+      {"30", "2", {{"", "-5"}, {"", "30"}}, {}, "A String Depth is above the one before it"},
+      {"30", "2", {{"", "20"}, {"20", "10"}}, {}, "A String Depth is above the one before it"},
+      {"30", "2", {{"", "30"}}, {{"", "20"}, {"20", "10"}},
+       "A Filter or Seal Depth is above the one before it"},
+      {"1e999", "0", {{"", "1e308"}}, {{"", "1e999"}}, ""},
+      {"1e-300", "0", {{"", "1e-300"}}, {}, ""},
+      {"30", "2", sameDepth, sameDepth, ""},
+      {"30", "2", Rows(10, {"0", "0"}), {}, ""},
+  };
+  form.LogType(2).SetValue(1);
+  for (const Case& c : cases) {
+    form.TotalDepth.SetText(c.td);
+    form.StringStandUp.SetText(c.su);
+    for (int i = 1; i <= 10; ++i) {
+      const bool s = static_cast<size_t>(i) <= c.strings.size();
+      form.StringFromDepth(i).SetText(s ? c.strings[i - 1].first : "");
+      form.StringToDepth(i).SetText(s ? c.strings[i - 1].second : "");
+      form.StringType(i).SetListIndex(s ? 2 : -1);
+      const bool f = static_cast<size_t>(i) <= c.seals.size();
+      form.SealFromDepth(i).SetText(f ? c.seals[i - 1].first : "");
+      form.SealToDepth(i).SetText(f ? c.seals[i - 1].second : "");
+      form.SealOrFilter(i).SetListIndex(f ? 1 : -1);
+    }
+    desktop.shown.clear();
+    device.jobs.clear();
+    if (!c.message.empty()) desktop.AnswerMsgBox(platform::MsgResult::OK);
+    report.MenuPrint_Click();
+    if (c.message.empty()) {
+      EXPECT_TRUE(desktop.shown.empty()) << c.td << " " << c.su;
+      ASSERT_EQ(device.jobs.size(), 1u) << c.td << " " << c.su;
+      EXPECT_TRUE(AllPlacesFinite(device.jobs[0])) << c.td << " " << c.su;
+    } else {
+      ASSERT_EQ(desktop.shown.size(), 1u) << c.message;
+      EXPECT_EQ(desktop.shown[0].text,
+                c.message + " for this well.\r\n\r\nReport Printout cancelled!");
+      EXPECT_TRUE(device.jobs.empty()) << c.message;
+    }
+    EXPECT_FALSE(job.JobOpen());
+  }
+}
+
 // Typed texts of any length that the report prints on one line: every text stays on the page,
 // and the units stay in their columns.
 TEST_F(OddInput, LongTypedTextsStayOnThePage) {
