@@ -1,6 +1,8 @@
 #include "logfile/file_commands.h"
 
+#include <cstddef>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "forms/windows1252.h"
@@ -47,6 +49,16 @@ bool NameAllowed(const std::string& path) {
 void WriteLogFile(entry::Form1& form, const std::string& path) {
   const std::string bytes = FormatLogFile(LogFromWindow(form));
   std::string reason;
+  // Open refuses a file beyond kMaxLogFileBytes, so a larger one would be saved for good and
+  // never read again: the old file and the log in the window are kept instead.
+  if (bytes.size() > kMaxLogFileBytes) {
+    Warn(form, "The log could not be saved as\r\n" + Shown(path) + "\r\nThe log would take " +
+                   std::to_string((bytes.size() + (size_t{1} << 20) - 1) >> 20) +
+                   " MB, more than the " + std::to_string(kMaxLogFileBytes >> 20) +
+                   " MB a log file may hold; shorten its longest texts.\r\n\r\nThe log was NOT"
+                   " saved; a file of that name keeps what it held.");
+    return;
+  }
   if (!ReplaceFile(*CommandState().fileSystem, path, bytes, &reason)) {
     Warn(form, "The log could not be saved as\r\n" + Shown(path) + "\r\n" + reason +
                    "\r\n\r\nThe log was NOT saved; a file of that name keeps what it held.");
