@@ -279,12 +279,9 @@ double Report::PrintWrappedCell(const std::string& label, const std::string& tex
   printer_.SetCurrentY(rowTop);
   printer_.Print(label, true);
   printer_.SetFontBold(false);
-  std::string rest = PadEmptyLines(text);
-  while (!rest.empty()) {
-    const std::string line = TakeLine(printer_, rest, width);
-    printer_.SetCurrentX(columnLeft + 0.1);
-    printer_.Print(line, true);
-  }
+  // The lines follow the label's; wrapped in one pass, so that a comment of many thousand
+  // lines is not copied again for each of them.
+  PrintText(printer_, text, columnLeft + 0.1, printer_.CurrentY(), width, true, 'L');
   return printer_.CurrentY();
 }
 
