@@ -29,7 +29,10 @@ void CheckWellDepth(platform::Desktop& desktop, const ControlArray& fromCells,
   Outcome outcome = Outcome::Refuse;
   std::string from;         // From(i) of an accepted depth
   bool chainsNext = false;  // From(i + 1) takes T(i) too
-  if (i == 1) {
+  if (!T(i).empty() && V(i) < 0) {
+    // Keys cannot make a depth negative, but a paste can: it would run the table upwards.
+    outcome = Outcome::Refuse;
+  } else if (i == 1) {
     if (T(1).empty()) {
       outcome = Outcome::Clear;
     } else if (T(2).empty()) {
@@ -94,6 +97,9 @@ void Form1::ToDepth_LostFocus(int index) {
   std::string from;  // the From text of an accepted depth
   if (!t.empty() && r > n + 1) {
     outcome = Outcome::ClearWithBeep;
+  } else if (v < 0) {
+    // Keys cannot make a depth negative, but a paste can: record 1 would end above its From 0.
+    outcome = Outcome::Refuse;
   } else if (n == 1) {
     if (t.empty()) {
       outcome = Outcome::Clear;

@@ -81,6 +81,11 @@ const LithologyCase kLithologyCases[] = {
      0},
     {"12 next record equal to the last", {5, 10, 15}, 1, 4, "15", Outcome::Refuse, nullptr, 0},
     {"12 next record above the last", {5, 10, 15}, 1, 4, "3", Outcome::Refuse, nullptr, 0},
+    // A paste can bring what keys cannot: a negative depth never passes.
+    {"pasted negative, row 1 of several", {5, 10, 15}, 1, 1, "-5", Outcome::Refuse, nullptr, 0},
+    {"pasted negative beyond range", {5, 10, 15}, 1, 1, "-1e999", Outcome::Refuse, nullptr, 0},
+    {"pasted negative, next record", {5, 10, 15}, 1, 4, "-20", Outcome::Refuse, nullptr, 0},
+    {"pasted -0 is depth 0", {5, 10, 15}, 1, 1, "-0", Outcome::Accept, "0", 3},
 };
 
 // The main window showing the lithology table of a log with these stored To depths (chained,
@@ -294,6 +299,11 @@ const WellCase kWellCases[] = {
      nullptr},
     {"row 10: 3 below row 9", {{9, "20"}}, 10, "25", Outcome::Accept, "20", nullptr},
     {"row 10: 4 equal to row 9", {{9, "20"}}, 10, "20", Outcome::Refuse, nullptr, nullptr},
+    // A paste can bring what keys cannot: a negative depth never passes.
+    {"pasted negative, row 1 alone", {}, 1, "-5", Outcome::Refuse, nullptr, nullptr},
+    {"pasted negative, row 1 above row 2", {{2, "10"}}, 1, "-2", Outcome::Refuse, nullptr,
+     nullptr},
+    {"pasted negative, row 5", {{4, "8"}}, 5, "-1e999", Outcome::Refuse, nullptr, nullptr},
 };
 
 // A monitoring well, tab 2 showing the two well tables.
