@@ -142,8 +142,12 @@ class Player {
   void PicturePart(const report::DrawOp& op) {
     const QImage* image = Image(op.picture);
     if (!image || op.w <= 0 || op.h <= 0) return;
-    int columns = std::min(image->width(), static_cast<int>(std::ceil(op.w * kPixelsPerInch - 1e-9)));
-    int rows = std::min(image->height(), static_cast<int>(std::ceil(op.h * kPixelsPerInch - 1e-9)));
+    // Clamped in floating point first: a box of any size shows at most the whole picture.
+    auto pixels = [](double inches, int most) {
+      return static_cast<int>(std::min<double>(most, std::ceil(inches * kPixelsPerInch - 1e-9)));
+    };
+    const int columns = pixels(op.w, image->width());
+    const int rows = pixels(op.h, image->height());
     if (columns <= 0 || rows <= 0) return;
     painter_.save();
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
