@@ -1,6 +1,8 @@
 // The strata and sampling-method pick lists laid over the table cells.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "entry/form1.h"
 
@@ -91,14 +93,16 @@ void Form1::ApplySamplerPick() {
 // One item a line of Methods, always ending with an empty item. Only CR ends a line and the
 // character after it is dropped with it: a lone LF stays inside its item.
 void Form1::Methods_Change() {
-  SamplerDropDown.ClearItems();
+  // Handed over whole: a Methods text of many lines must not redraw the list once per line.
+  std::vector<std::string> items;
   std::string_view rest = Methods.Text();
   for (size_t cr = rest.find('\r'); cr != std::string_view::npos; cr = rest.find('\r')) {
-    SamplerDropDown.AddItem(std::string(rest.substr(0, cr)));
+    items.emplace_back(rest.substr(0, cr));
     rest = cr + 2 < rest.size() ? rest.substr(cr + 2) : std::string_view();
   }
-  SamplerDropDown.AddItem(std::string(rest));
-  if (!rest.empty()) SamplerDropDown.AddItem("");
+  items.emplace_back(rest);
+  if (!rest.empty()) items.emplace_back();
+  SamplerDropDown.SetItems(std::move(items));
 }
 
 }  // namespace entry

@@ -70,6 +70,13 @@ void Control::ClearItems() {
   Notify(Property::Items);
 }
 
+void Control::SetItems(std::vector<std::string> items) {
+  items_ = std::move(items);
+  listIndex_ = -1;
+  if (!editable) text_.clear();
+  Notify(Property::Items);
+}
+
 void Control::SetListIndex(int i) {
   if (i < -1 || i >= ListCount()) i = -1;
   if (i == listIndex_) return;

@@ -97,6 +97,9 @@ class Control {
   // List items (combo boxes). Positions count from 0; -1 means no item is chosen.
   void AddItem(const std::string& item);
   void ClearItems();
+  // ClearItems and an AddItem of each, with one change for the view: a view redraws its whole
+  // list on each change, so adding a long list one by one would take quadratic time.
+  void SetItems(std::vector<std::string> items);
   int ListCount() const { return static_cast<int>(items_.size()); }
   const std::string& List(int i) const { return items_.at(static_cast<size_t>(i)); }
   const std::vector<std::string>& Items() const { return items_; }

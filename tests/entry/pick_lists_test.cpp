@@ -74,6 +74,30 @@ TEST(MethodsChange, OneItemALineEndingWithAnEmptyItem) {
   }
 }
 
+// The window redraws a whole list on each change of its items: a Methods text of many lines
+// must reach it as one change, or the rebuild takes quadratic time.
+TEST(MethodsChange, AHundredThousandLinesReachTheViewAsOneChangeOfTheList) {
+  struct CountingView : forms::ControlView {
+    int itemChanges = 0;
+    void OnControlChanged(forms::Control&, forms::Property what) override {
+      if (what == forms::Property::Items) ++itemChanges;
+    }
+  } view;
+  ScriptedDesktop desktop;
+  Form1 form(desktop);
+  form.Load();
+  form.SamplerDropDown.view = &view;
+  std::string methods;
+  for (int k = 0; k < 100000; ++k) methods += "method " + std::to_string(k) + "\r\n";
+  form.Methods.SetText(methods);
+  form.SamplerDropDown.view = nullptr;
+  EXPECT_EQ(view.itemChanges, 1);
+  ASSERT_EQ(form.SamplerDropDown.ListCount(), 100001);
+  EXPECT_EQ(form.SamplerDropDown.List(99999), "method 99999");
+  EXPECT_EQ(form.SamplerDropDown.List(100000), "");
+  EXPECT_EQ(form.SamplerDropDown.ListIndex(), -1);
+}
+
 TEST_F(PickLists, TheMethodsListIsEmptyUntilMethodsFirstChanges) {
   EXPECT_EQ(form.SamplerDropDown.ListCount(), 0);
   StoreRowOne();
