@@ -10,6 +10,7 @@
 #include "report/font_metrics.h"
 #include "report/print_command.h"
 #include "report/recorded_job.h"
+#include "support/report_bench.h"
 #include "support/scripted_desktop.h"
 
 namespace {
@@ -17,14 +18,6 @@ namespace {
 using entry::LithologyRecord;
 using report::DrawOp;
 using report::RecordedDocument;
-
-struct KeepingDevice : report::PrintDevice {
-  std::vector<RecordedDocument> jobs;
-  platform::EndDocResult Print(const RecordedDocument& document) override {
-    jobs.push_back(document);
-    return {};
-  }
-};
 
 bool AllPlacesFinite(const RecordedDocument& document) {
   for (const DrawOp& op : document.ops)
@@ -39,13 +32,7 @@ std::string Repeat(const std::string& piece, int times) {
   return text;
 }
 
-struct OddInput : ::testing::Test {
-  testing_support::ScriptedDesktop desktop;
-  entry::Form1 form{desktop};
-  report::SimpleMetrics metrics;
-  KeepingDevice device;
-  report::RecordedJob job{metrics, &device};
-  report::Report report{form, job};
+struct OddInput : ::testing::Test, testing_support::ReportBench {
 
   void SetUp() override {
     form.Load();

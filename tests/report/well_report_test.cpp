@@ -9,20 +9,13 @@
 #include "report/font_metrics.h"
 #include "report/print_command.h"
 #include "report/recorded_job.h"
+#include "support/report_bench.h"
 #include "support/scripted_desktop.h"
 
 namespace {
 
 using report::DrawOp;
 using report::RecordedDocument;
-
-struct KeepingDevice : report::PrintDevice {
-  std::vector<RecordedDocument> jobs;
-  platform::EndDocResult Print(const RecordedDocument& document) override {
-    jobs.push_back(document);
-    return {};
-  }
-};
 
 int Count(const RecordedDocument& document, const std::string& text) {
   int n = 0;
@@ -31,13 +24,7 @@ int Count(const RecordedDocument& document, const std::string& text) {
   return n;
 }
 
-struct WellReport : ::testing::Test {
-  testing_support::ScriptedDesktop desktop;
-  entry::Form1 form{desktop};
-  report::SimpleMetrics metrics;
-  KeepingDevice device;
-  report::RecordedJob job{metrics, &device};
-  report::Report report{form, job};
+struct WellReport : ::testing::Test, testing_support::ReportBench {
 
   void SetUp() override {
     form.Load();
