@@ -42,6 +42,15 @@ std::vector<RowText> RowTexts(bool boringLog, double columnRight, double pageRig
   return texts;
 }
 
+// The record that Insert Row opens, until its row is stored: no depth and no text. Record 1
+// always holds a depth when the log is printed.
+bool IsBlankRecord(const entry::RecordArray& records, int i) {
+  const entry::LithologyRecord& r = records(i);
+  return i >= 2 && r.ToDepth == 0 && r.StrataPattern.empty() && r.StrataCode.empty() &&
+         r.Description.empty() && r.SampleNo.empty() && r.SamplingMethod.empty() &&
+         r.Penetration.empty() && r.Rate.empty() && r.Remarks.empty();
+}
+
 class LithologyPages {
  public:
   explicit LithologyPages(ReportContext& ctx)
@@ -50,6 +59,10 @@ class LithologyPages {
   BranchOutcome Run();
 
  private:
+  // The first record that ends above the record before it, or 0 when the depths run down.
+  int FirstRecordOutOfOrder() const;
+  // A Warning with the message, then the job is thrown away.
+  void Refuse(const std::string& message);
   bool AskScale();
   // The number of pages the log fills at the scale, or 0 when it would pass 32767.
   int16_t CountPages() const;
@@ -108,11 +121,12 @@ BranchOutcome LithologyPages::Run() {
   // A header block that reaches the bottom limit (pages of comments) leaves page 1 no room
   // for the table, and every page after it would hold nothing but a stretch of boxes.
   if (!(FirstBottomLimit() - FirstTableTop() > 0)) {
-    ctx_.desktop.MsgBox(
-        "The header block leaves no room on the page for the log.\r\n\r\nReport cancelled.",
-        "Warning", platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-        platform::MsgDefault::First);
-    printer_.KillDoc();
+    Refuse("The header block leaves no room on the page for the log.");
+    return BranchOutcome::Discarded;
+  }
+  // A log file can hold To depths out of order; the boxes cannot run back up over the log.
+  if (const int k = FirstRecordOutOfOrder(); k != 0) {
+    Refuse("Record " + std::to_string(k) + " ends above the record before it.");
     return BranchOutcome::Discarded;
   }
   if (!AskScale() || !AcceptPageCount()) {
@@ -145,6 +159,24 @@ BranchOutcome LithologyPages::Run() {
     return BranchOutcome::Discarded;
   }
   return BranchOutcome::Completed;
+}
+
+void LithologyPages::Refuse(const std::string& message) {
+  ctx_.desktop.MsgBox(message + "\r\n\r\nReport cancelled.", "Warning",
+                      platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                      platform::MsgDefault::First);
+  printer_.KillDoc();
+}
+
+int LithologyPages::FirstRecordOutOfOrder() const {
+  const auto& records = form_.LithologyRecords;
+  double above = records(1).ToDepth;
+  for (int i = 2; i <= records.Count(); ++i) {
+    if (IsBlankRecord(records, i)) continue;
+    if (records(i).ToDepth < above) return i;
+    above = records(i).ToDepth;
+  }
+  return 0;
 }
 
 bool LithologyPages::AskScale() {

@@ -591,6 +591,46 @@ TEST_F(LithologyPages, ARecordThroughAWholePageIsMarkedAtItsTopOnly) {
   EXPECT_EQ(Separators(3).size(), 1u);  // the second record's
 }
 
+// A log file can hold To depths out of order: the report names the first record that ends
+// above the one before it and prints nothing. Equal depths and blank records are in order.
+TEST_F(LithologyPages, ARecordEndingAboveTheOneBeforeItIsRefusedWithAWarning) {
+  const LithologyRecord blank;
+  struct Case {
+    std::vector<LithologyRecord> records;
+    int refused;  // the record named, 0 when the log prints
+  };
+  const Case cases[] = {
+      {{Rec(0, 5), Rec(5, 3, "Sand"), Rec(3, 8), Rec(8, 6)}, 2},
+      {{Rec(0, 5), Rec(5, 8), Rec(8, 6)}, 3},
+      {{Rec(0, 5), blank, Rec(0, 3)}, 3},
+      {{Rec(0, 5), Rec(5, 5), Rec(5, 8)}, 0},
+      {{Rec(0, 5), blank, Rec(0, 8)}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "refused " << c.refused);
+    Log(c.records);
+    desktop.shown.clear();
+    const int killed = job.killedJobs, printed = job.printedJobs;
+    if (c.refused == 0) {
+      EXPECT_EQ(PrintAtScale("5"), BranchOutcome::Completed);
+      EXPECT_EQ(job.printedJobs, printed + 1);
+      continue;
+    }
+    desktop.AnswerMsgBox(MsgResult::OK);
+    EXPECT_EQ(Print(), BranchOutcome::Discarded);
+    ASSERT_EQ(desktop.shown.size(), 1u);  // not even the scale is asked
+    EXPECT_EQ(desktop.shown[0].text, "Record " + std::to_string(c.refused) +
+                                         " ends above the record before it.\r\n\r\n"
+                                         "Report cancelled.");
+    EXPECT_EQ(desktop.shown[0].title, "Warning");
+    EXPECT_EQ(desktop.shown[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(desktop.shown[0].buttons, platform::MsgButtons::OK);
+    EXPECT_EQ(job.killedJobs, killed + 1);
+    EXPECT_EQ(job.printedJobs, printed);
+    EXPECT_FALSE(job.JobOpen());
+  }
+}
+
 // An insertion leaves a blank record until its row is stored; printing then must not lay the
 // boxes after it back from the top of the log.
 TEST_F(LithologyPages, ABlankRecordFromAnInsertionDoesNotMoveTheBoxesBack) {

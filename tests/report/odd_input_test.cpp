@@ -95,13 +95,14 @@ TEST_F(OddInput, OddDepthsAndScalesEndCleanly) {
     std::vector<std::string> answers;  // to the scale prompt, in turn
     bool prints;
     bool tooManyPages = false;  // warned about after the first answer, then asked again
+    bool outOfOrder = false;    // refused with a Warning before the scale is asked
   } cases[] = {
       {{1e308}, {"100", ""}, false, true},
       {{1e308}, {"1e308"}, true},
       {{-5}, {"100"}, true},
       {{1e-300}, {"100"}, true},
       {{1e-300}, {"1e-300"}, true},
-      {{10, 5, 20}, {"1"}, true},
+      {{10, 5, 20}, {}, false, false, true},
       {{10, 10, 10}, {"1"}, true},
       {{10}, {"-0", "  ", "0x10", "nan", "inf", ""}, false},
       {{10}, {"1e-300", ""}, false, true},
@@ -110,16 +111,19 @@ TEST_F(OddInput, OddDepthsAndScalesEndCleanly) {
   for (const Case& c : cases) {
     SetToDepths(c.toDepths);
     device.jobs.clear();
+    if (c.outOfOrder) desktop.AnswerMsgBox(platform::MsgResult::OK);
     for (size_t k = 0; k < c.answers.size(); ++k) {
       desktop.AnswerInput(c.answers[k]);
       if (k == 0 && c.tooManyPages) desktop.AnswerMsgBox(platform::MsgResult::OK);
     }
     if (c.prints) desktop.AnswerMsgBox(platform::MsgResult::Yes);
     report.MenuPrint_Click();
-    EXPECT_TRUE(desktop.AllAnswered()) << c.answers[0];
-    ASSERT_EQ(device.jobs.size(), c.prints ? 1u : 0u) << c.answers[0];
+    SCOPED_TRACE(testing::Message() << c.toDepths[0] << ", "
+                                    << (c.answers.empty() ? "" : c.answers[0]));
+    EXPECT_TRUE(desktop.AllAnswered());
+    ASSERT_EQ(device.jobs.size(), c.prints ? 1u : 0u);
     if (c.prints) {
-      EXPECT_TRUE(AllPlacesFinite(device.jobs[0])) << c.answers[0];
+      EXPECT_TRUE(AllPlacesFinite(device.jobs[0]));
     }
     EXPECT_FALSE(job.JobOpen());
   }
