@@ -73,7 +73,7 @@ class LithologyPages {
   void LayOutRecords();
   void LeaderAndSeparator(double y);
   void Notice(const char* text, bool bold);
-  void PrintRow(const entry::LithologyRecord& record);
+  void PrintRow(const entry::LithologyRecord& record, double fromDepth);
   void PrintDepth(double value, double rightEdge, double cutWidth, double y0);
   void TotalDepthLabel();
   bool AcceptOmittedText();
@@ -82,9 +82,12 @@ class LithologyPages {
   double FirstBottomLimit() const {
     return form_.PrintLogo.Value() != 0 ? g_.PageBottom - 0.75 : g_.PageBottom - 0.2;
   }
-  // The last depth the boxes reach: boxes never move up, so a record that ends above the one
-  // before it (a row just opened by an insertion) adds nothing.
+  // The last depth the boxes reach: a blank record adds nothing.
   double DeepestToDepth() const;
+  // Where record i begins. The record after a blank one begins at the last depth above it: a
+  // log file rebuilds its From depth from the blank's To of 0, the window from the depth
+  // before the blank, and both must print alike.
+  double FromDepthOf(int i) const;
 
   ReportContext& ctx_;
   entry::Form1& form_;
@@ -211,6 +214,14 @@ double LithologyPages::DeepestToDepth() const {
   for (int i = 2; i <= records.Count(); ++i)
     if (records(i).ToDepth > deepest) deepest = records(i).ToDepth;
   return deepest;
+}
+
+double LithologyPages::FromDepthOf(int i) const {
+  const auto& records = form_.LithologyRecords;
+  if (i < 2 || !IsBlankRecord(records, i - 1)) return records(i).FromDepth;
+  int above = i - 1;
+  while (IsBlankRecord(records, above)) --above;
+  return records(above).ToDepth;
 }
 
 // The page ends are summed as the page loop sums them, so the last page counted is the one on
@@ -349,11 +360,13 @@ void LithologyPages::TitleGrid() {
 void LithologyPages::LayOutRecords() {
   const auto& records = form_.LithologyRecords;
   for (int i = PageFirstRecord; i <= records.Count(); ++i) {
+    if (IsBlankRecord(records, i)) continue;
     const entry::LithologyRecord& record = records(i);
+    const double fromDepth = FromDepthOf(i);
 
     // Box: each box starts where the one before it ended.
     const double boxTop = LogPosition;
-    const bool topClosed = !(boxTop > record.FromDepth / LogScale);
+    const bool topClosed = !(boxTop > fromDepth / LogScale);
     double boxBottom = record.ToDepth / LogScale;
     if (boxBottom < boxTop) boxBottom = boxTop;  // never back up over the boxes laid
     bool bottomClosed = true;
@@ -403,7 +416,7 @@ void LithologyPages::LayOutRecords() {
       PageTextOmitted = true;
     } else if (topClosed || TextHeldBack) {
       if (topClosed) LeaderAndSeparator(y);
-      PrintRow(record);
+      PrintRow(record, fromDepth);
       TextHeldBack = false;
     }
 
@@ -440,7 +453,7 @@ void LithologyPages::Notice(const char* text, bool bold) {
   printer_.SetFontItalic(false);
 }
 
-void LithologyPages::PrintRow(const entry::LithologyRecord& record) {
+void LithologyPages::PrintRow(const entry::LithologyRecord& record, double fromDepth) {
   const double c = LogColumnRight;
   const double y0 = TextBandTop + 0.05;
 
@@ -450,8 +463,8 @@ void LithologyPages::PrintRow(const entry::LithologyRecord& record) {
   printer_.Print(" ", true);
   LastTextBottom = printer_.CurrentY();
 
-  PrintDepth(record.FromDepth, c + 0.7, 0.55, y0);
-  PrintDepth(record.ToDepth - record.FromDepth, c + 1.15, 0.4, y0);
+  PrintDepth(fromDepth, c + 0.7, 0.55, y0);
+  PrintDepth(record.ToDepth - fromDepth, c + 1.15, 0.4, y0);
   PrintDepth(entry::LeadingNumber(form_.Elevation.Text()) - record.ToDepth, c + 1.65, 0.45, y0);
 
   for (const RowText& text : rowTexts_) {
