@@ -16,7 +16,7 @@ void Form1::ConnectEvents() {
   KeyPress = [this](int& key) { Form_KeyPress(key); };
   TabStrip1.Click = [this] { TabStrip1_Click(); };
   Exit.Click = [this] { Exit_Click(); };
-  for (int i = 1; i <= 3; ++i) LogType(i).Click = [this, i] { LogType_Click(i); };
+  for (int i = 1; i <= kLogTypeCount; ++i) LogType(i).Click = [this, i] { LogType_Click(i); };
   Methods.Change = [this] { Methods_Change(); };
   for (int i = 1; i <= 10; ++i) {
     ToDepth(i).GotFocus = [this, i] { ToDepth_GotFocus(i); };
@@ -55,7 +55,7 @@ void Form1::Form_Load() {
   CenterForm(*this, desktop_);
 
   // The design already selects LogType(1) and shows the Boring Log layout.
-  LogTypeNo = 1;
+  LogTypeNo = LogKind::BoringLog;
 
   Header.SetVisible(true);
   Data.SetVisible(false);
@@ -89,9 +89,10 @@ void Form1::TabStrip1_Click() {
     FilterPack.SetVisible(false);
   } else {
     Header.SetVisible(false);
-    Data.SetVisible(LogTypeNo != 2);
-    WellString.SetVisible(LogTypeNo == 2);
-    FilterPack.SetVisible(LogTypeNo == 2);
+    const bool lithology = InfoOf(LogTypeNo).lithologyTable;
+    Data.SetVisible(lithology);
+    WellString.SetVisible(!lithology);
+    FilterPack.SetVisible(!lithology);
     ShowPage();
   }
 }

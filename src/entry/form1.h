@@ -11,6 +11,7 @@
 #include <string>
 
 #include "entry/lithology_record.h"
+#include "entry/log_types.h"
 #include "forms/form.h"
 #include "platform/desktop.h"
 
@@ -60,7 +61,7 @@ class Form1 : public forms::Form {
 
   // Frame Header.
   Control& Label1 = Make(Kind::Label, "Label1", &Header);
-  ControlArray LogType;  // 1 Boring Log, 2 Monitoring Well, 3 Test Pit
+  ControlArray LogType;  // indexed by the numbers of the log types
   Control& ID = Make(Kind::ComboBox, "ID", &Header);
   Control& IDLabel = Make(Kind::Label, "IDLabel", &Header);
   Control& Units = Make(Kind::ComboBox, "Units", &Header);
@@ -158,7 +159,7 @@ class Form1 : public forms::Form {
   bool LogSaved = true;
   bool LogUntouched = true;
   bool LoadingLog = false;
-  int16_t LogTypeNo = 1;
+  LogKind LogTypeNo = LogKind::BoringLog;
   bool ShowingPage = false;
   int16_t LogTypeClickCount = 0;
   RecordArray LithologyRecords;

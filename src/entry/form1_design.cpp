@@ -130,20 +130,19 @@ void Form1::BuildDesign() {
   Place(FilterPack, 4770, 360, 4650, 6675);
 
   // --- Frame Header ---
-  const int logTypeLeft[] = {1140, 2400, 3960};
-  const int logTypeWidth[] = {1155, 1455, 915};
-  const char* logTypeCaption[] = {"Boring Log", "Monitoring Well", "Test Pit"};
-  for (int i = 1; i <= 3; ++i) {
-    Control& b = Add(Kind::OptionButton, "LogType", &Header, i);
-    b.SetCaption(logTypeCaption[i - 1]);
-    Place(b, logTypeLeft[i - 1], 240, logTypeWidth[i - 1], 255);
+  for (const LogTypeInfo& type : kLogTypes) {
+    Control& b = Add(Kind::OptionButton, "LogType", &Header, NumberOf(type.kind));
+    b.SetCaption(type.name);
+    Place(b, type.optionLeft, 240, type.optionWidth, 255);
     LogType.push_back(&b);
   }
+  // The first type is selected, and the fields that change with the type show its layout.
   LogType(1).SetValue(1);
+  const LogTypeInfo& first = kLogTypes[0];
   Label(Label1, "Log Type:", 120, 270, 975, 195);
 
   Field(ID, 1140, 600, 2115, 315);
-  Label(IDLabel, "Boring No.:", 120, 660, 975, 195);
+  Label(IDLabel, first.idCaption, 120, 660, 975, 195);
   Field(Units, 5100, 600, 735, 315);
   Label(UnitsLabel, "Units of Measure:", 3480, 660, 1575, 195);
   Field(StartDate, 6540, 660, 1275, 315);
@@ -172,12 +171,13 @@ void Form1::BuildDesign() {
   Label(ConditionsLabel, "Conditions:", 120, 3600, 975, 195);
   Field(EquipType, 1680, 3960, 3735, 315);
   Label(EquipTypeLabel, "Equipment Type:", 120, 4020, 1455, 255);
-  Field(TorqDimLevel, 7740, 3960, 1455, 315);
-  Label(TorqDimLevelLabel, "Sample Hammer Torque:", 5460, 4020, 2235, 255, forms::Align::Right);
+  Field(TorqDimLevel, first.torqDimLevelLeft, 3960, first.torqDimLevelWidth, 315);
+  Label(TorqDimLevelLabel, first.torqDimLevelCaption, 5460, 4020, first.torqDimLevelLabelWidth, 255,
+        forms::Align::Right);
   MultiLine(Comments, 120, 4620, 5295, 1935, forms::ScrollBars::Vertical);
   Label(CommentsLabel, "Comments:", 120, 4380, 975, 255);
   MultiLine(Methods, 5580, 4620, 3615, 1635, forms::ScrollBars::Both);
-  Label(MethodLabel, "Sampling Methods:", 5580, 4380, 2775, 255);
+  Label(MethodLabel, first.methodCaption, 5580, 4380, 2775, 255);
   Place(PrintLogo, 5580, 6360, 195, 195);
   PrintLogo.SetValue(1);
   Label(PrintLogoCaption, "Include Vellacort Logo on Report", 5820, 6360, 2655, 195);
@@ -301,7 +301,7 @@ void Form1::BuildDesign() {
                                  &CompName,   &SiteName,   &Location,   &Inspector,
                                  &Contractor, &Conditions, &EquipType,  &TorqDimLevel,
                                  &Methods,    &Comments,   &PrintLogo};
-  for (int i = 1; i <= 3; ++i) order.push_back(&LogType(i));
+  for (int i = 1; i <= kLogTypeCount; ++i) order.push_back(&LogType(i));
   for (int i = 1; i <= 10; ++i) {
     for (ControlArray* column : {&ToDepth, &StrataPattern, &StrataCode, &Description, &SampleNo,
                                  &SamplingMethod, &Penetration, &Rate, &Remarks})

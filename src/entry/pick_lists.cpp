@@ -84,9 +84,9 @@ void Form1::ApplySamplerPick() {
   }
   SamplerDropDown.SetListIndex(-1);
   SamplerDropDown.SetVisible(false);
-  if (LogTypeNo == 1)
+  if (InfoOf(LogTypeNo).penetration)
     Penetration(row).SetFocus();
-  else if (LogTypeNo == 3)
+  else if (InfoOf(LogTypeNo).lithologyTable)
     Remarks(row).SetFocus();
 }
 

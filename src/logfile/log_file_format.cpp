@@ -253,18 +253,17 @@ void ReadWellRow(Parser& p, WellRow& row, const char* list, int lastPosition) {
 void Parse(std::string_view bytes, LogFileContents& log, bool keep) {
   Parser p(bytes, keep);
 
-  static constexpr const char* kTypeNames[3] = {"Boring Log choice", "Monitoring Well choice",
-                                                "Test Pit choice"};
-  int selected = 0;
-  for (int type = 1; type <= 3; ++type) {
+  const entry::LogTypeInfo* selected = nullptr;
+  for (const entry::LogTypeInfo& type : entry::kLogTypes) {
     const size_t at = p.Position();
-    bool on = p.Boolean(kTypeNames[type - 1]);
-    if (on && selected != 0) p.Fail(at, "a second log type is chosen; a log has one.");
-    if (on) selected = type;
+    bool on = p.Boolean((std::string(type.name) + " choice").c_str());
+    if (on && selected) p.Fail(at, "a second log type is chosen; a log has one.");
+    if (on) selected = &type;
     p.EndLine();
   }
-  if (selected == 0) p.Fail(0, "none of the three log types is chosen in lines 1 to 3.");
-  if (keep) log.LogType = selected;
+  static_assert(entry::kLogTypeCount == 3, "the message below counts the log types");
+  if (!selected) p.Fail(0, "none of the three log types is chosen in lines 1 to 3.");
+  if (keep) log.LogType = selected->kind;
 
   struct HeaderText {
     std::string LogFileContents::*field;
@@ -298,7 +297,7 @@ void Parse(std::string_view bytes, LogFileContents& log, bool keep) {
   if (keep) log.PrintLogo = printLogo;
   p.EndLine();
 
-  if (selected == 2) {
+  if (!selected->lithologyTable) {
     if (keep) log.Records.clear();
     p.Text("standup length", log.StringStandUp);
     p.EndLine();
@@ -313,7 +312,7 @@ void Parse(std::string_view bytes, LogFileContents& log, bool keep) {
       log.StringRows = {};
       log.SealRows = {};
     }
-    const bool boring = selected == 1;
+    const bool penetration = selected->penetration;
     const int n = p.Integer("number of records", 0, kMaxRecords);
     p.EndLine();
     if (keep) log.Records.resize(static_cast<size_t>(n));
@@ -330,7 +329,7 @@ void Parse(std::string_view bytes, LogFileContents& log, bool keep) {
       p.Text("description", r.Description);
       p.Text("sample number", r.SampleNo);
       p.Text("sampling method", r.SamplingMethod);
-      if (boring) {
+      if (penetration) {
         p.Text("penetration type", r.Penetration);
         p.Text("penetration rate", r.Rate);
       } else {
@@ -415,8 +414,8 @@ bool ParseLogFileInto(std::string_view bytes, LogFileContents& log, ReadError* e
 }
 
 std::string FormatLogFile(const LogFileContents& log) {
-  const bool well = log.LogType == 2;
-  const bool testPit = log.LogType == 3;
+  const entry::LogTypeInfo& type = entry::InfoOf(log.LogType);
+  const bool well = !type.lithologyTable;
 
   size_t size = 1024;
   for (const std::string* s : {&log.Methods, &log.Comments}) size += s->size();
@@ -429,7 +428,8 @@ std::string FormatLogFile(const LogFileContents& log) {
   std::string out;
   out.reserve(size);
 
-  for (int type = 1; type <= 3; ++type) out += log.LogType == type ? "#TRUE#\r\n" : "#FALSE#\r\n";
+  for (const entry::LogTypeInfo& t : entry::kLogTypes)
+    out += t.kind == log.LogType ? "#TRUE#\r\n" : "#FALSE#\r\n";
   for (const std::string* s :
        {&log.ID, &log.Units, &log.Elevation, &log.Datum, &log.StartDate, &log.StartTime,
         &log.FinishDate, &log.FinishTime, &log.CompName, &log.SiteName, &log.Location,
@@ -459,7 +459,7 @@ std::string FormatLogFile(const LogFileContents& log) {
       out += ',';
       AppendText(out, *s);
     }
-    if (!testPit) {
+    if (type.penetration) {
       out += ',';
       AppendText(out, r.Penetration);
       out += ',';

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "entry/lithology_record.h"
+#include "entry/log_types.h"
 
 namespace logfile {
 
@@ -30,19 +31,19 @@ struct WellRow {
 
 // What a log file holds.
 struct LogFileContents {
-  int LogType = 1;  // 1 Boring Log, 2 Monitoring Well, 3 Test Pit
+  entry::LogKind LogType = entry::LogKind::BoringLog;
 
   std::string ID, Units, Elevation, Datum, StartDate, StartTime, FinishDate, FinishTime,
       CompName, SiteName, Location, Inspector, Contractor, Conditions, EquipType, TorqDimLevel,
       Methods, Comments;
   bool PrintLogo = true;
 
-  // Boring Log and Test Pit: the records the file holds, at most kMaxRecords. Read back, each
+  // A type with a lithology table: the records the file holds, at most kMaxRecords. Read back, each
   // FromDepth is chained from the record before (0 for the first), Thickness and
-  // BottomElevation are 0, and a test pit's Penetration and Rate are empty.
+  // BottomElevation are 0, and Penetration and Rate are empty for a type without them.
   std::vector<entry::LithologyRecord> Records;
 
-  // Monitoring Well: the two well tables.
+  // A type without one (Monitoring Well): the two well tables.
   std::string StringStandUp;
   std::array<WellRow, 10> StringRows;  // ListPosition in the string-type list, -1 to 7
   std::string TotalDepth;
@@ -69,8 +70,8 @@ bool CheckLogFile(std::string_view bytes, ReadError* error = nullptr);
 // tens of thousands of texts. On failure log holds part of the file.
 bool ParseLogFileInto(std::string_view bytes, LogFileContents& log, ReadError* error = nullptr);
 
-// The bytes of the log file. Only the section of log.LogType is written; for a test pit the
-// records' Penetration and Rate are not. A depth is written as the shortest text that reads
+// The bytes of the log file. Only the section of log.LogType is written; for a type without
+// penetration columns (Test Pit) the records' Penetration and Rate are not. A depth is written as the shortest text that reads
 // back as the same number. A double quote inside a text is left out: the format cannot hold
 // one, and the file must stay readable.
 std::string FormatLogFile(const LogFileContents& log);

@@ -54,10 +54,10 @@ void TakeWellRows(std::array<WellRow, 10>& rows, const forms::ControlArray& to,
 
 LogFileContents LogFromWindow(const entry::Form1& form) {
   LogFileContents log;
-  log.LogType = std::clamp<int>(form.LogTypeNo, 1, 3);
+  log.LogType = form.LogTypeNo;
   for (int k = 0; k < kHeaderCount; ++k) log.*kHeaderTexts[k] = HeaderControl(form, k).Text();
   log.PrintLogo = form.PrintLogo.Value() == 1;
-  if (log.LogType == 2) {
+  if (!entry::InfoOf(log.LogType).lithologyTable) {
     log.StringStandUp = form.StringStandUp.Text();
     TakeWellRows(log.StringRows, form.StringToDepth, form.StringType, form.StringDescription);
     log.TotalDepth = form.TotalDepth.Text();
@@ -76,12 +76,13 @@ void PutLogIntoWindow(entry::Form1& form, LogFileContents log) {
   form.LogUntouched = false;
 
   // Selecting a button raises its Click, which applies the log type without a question.
-  for (int i = 1; i <= 3; ++i) form.LogType(i).SetValue(log.LogType == i ? 1 : 0);
+  for (const entry::LogTypeInfo& type : entry::kLogTypes)
+    form.LogType(entry::NumberOf(type.kind)).SetValue(type.kind == log.LogType ? 1 : 0);
 
   for (int k = 0; k < kHeaderCount; ++k) HeaderControl(form, k).SetText(log.*kHeaderTexts[k]);
   form.PrintLogo.SetValue(log.PrintLogo ? 1 : 0);
 
-  if (log.LogType == 2) {
+  if (!entry::InfoOf(log.LogType).lithologyTable) {
     form.StringStandUp.SetText(log.StringStandUp);
     PutWellRows(log.StringRows, form.StringFromDepth, form.StringToDepth, form.StringType,
                 form.StringDescription);

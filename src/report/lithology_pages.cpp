@@ -120,7 +120,7 @@ class LithologyPages {
 };
 
 BranchOutcome LithologyPages::Run() {
-  boringLog_ = form_.LogType(1).Value() != 0;
+  boringLog_ = entry::InfoOf(form_.LogTypeNo).penetration;
   // A header block that reaches the bottom limit (pages of comments) leaves page 1 no room
   // for the table, and every page after it would hold nothing but a stretch of boxes.
   if (!(FirstBottomLimit() - FirstTableTop() > 0)) {

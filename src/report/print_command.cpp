@@ -105,7 +105,7 @@ void Report::MenuPrint_Click() {
 
 void Report::CountDepthDecimals() {
   int most = 0;
-  if (form_.LogType(2).Value() != 0) {
+  if (!entry::InfoOf(form_.LogTypeNo).lithologyTable) {
     for (int row = 1; row <= 10; ++row) {
       most = std::max(most, DecimalsOf(GeneralNumberText(form_.StringToDepth(row).Text())));
       most = std::max(most, DecimalsOf(GeneralNumberText(form_.SealToDepth(row).Text())));
@@ -133,7 +133,7 @@ void Report::PrintReport() {
   g.HeaderHeight = 0;
   g.BottomLimit = 0;
 
-  if (form_.LogType(2).Value() == 0 && form_.LithologyRecords(1).ToDepth == 0) {
+  if (entry::InfoOf(form_.LogTypeNo).lithologyTable && form_.LithologyRecords(1).ToDepth == 0) {
     form_.desktop().MsgBox(std::string("The log has not been entered!") + kCrLf + kCrLf +
                                "Report cancelled.",
                            "Warning", platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
@@ -163,8 +163,9 @@ void Report::PrintReport() {
   printer_.SetDrawStyle(0);
 
   ReportContext ctx{form_, printer_, form_.desktop(), state_, geometry_};
-  const BranchOutcome outcome =
-      form_.LogType(2).Value() != 0 ? PrintWellDiagram(ctx) : PrintLithologyPages(ctx);
+  const BranchOutcome outcome = entry::InfoOf(form_.LogTypeNo).lithologyTable
+                                    ? PrintLithologyPages(ctx)
+                                    : PrintWellDiagram(ctx);
   if (outcome == BranchOutcome::Discarded) return;
   EndJob();
 }
@@ -173,7 +174,7 @@ void Report::PrintHeaderBlock() {
   const PageGeometry& g = geometry_;
   const double left = g.PageLeft;
   const double right = g.PageRight - 2;
-  const bool well = form_.LogType(2).Value() != 0;
+  const bool well = !entry::InfoOf(form_.LogTypeNo).lithologyTable;
 
   // The job opens with an empty line, which draws nothing.
   printer_.SetFontName(kJobStartFont);
@@ -194,11 +195,7 @@ void Report::PrintHeaderBlock() {
   printer_.SetCurrentX(g.PageLeft + 0.1);
   printer_.Print(form_.desktop().ShortDate(), true);
 
-  std::string title = "T E S T   P I T   L O G";
-  if (form_.LogType(1).Value() != 0)
-    title = "B O R I N G   L O G";
-  else if (well)
-    title = "M O N I T O R I N G   W E L L   L O G";
+  const std::string title = entry::InfoOf(form_.LogTypeNo).reportTitle;
   printer_.SetFontBold(true);
   printer_.SetFontSize(14);
   const double centreX = (g.PageLeft + 0.85 + g.PageRight - 2) / 2;

@@ -12,6 +12,7 @@ namespace {
 
 using entry::Form1;
 using entry::LithologyRecord;
+using entry::LogKind;
 using platform::MsgResult;
 using testing_support::Click;
 using testing_support::ScriptedDesktop;
@@ -62,7 +63,7 @@ TEST_F(LogTypes, AnUntouchedLogSwitchesWithoutAQuestion) {
   FillTypeFields();
   Click(form.LogType(3));
   EXPECT_TRUE(desktop.shown.empty());
-  EXPECT_EQ(form.LogTypeNo, 3);
+  EXPECT_EQ(form.LogTypeNo, LogKind::TestPit);
   EXPECT_EQ(form.IDLabel.Caption(), "Pit No.:");
   EXPECT_EQ(form.TorqDimLevel.Text(), "");
   EXPECT_TRUE(form.LogSaved);
@@ -76,7 +77,7 @@ TEST_F(LogTypes, WhileALogIsReadEachSelectionApplies) {
   form.LogType(2).SetValue(1);
   form.LogType(3).SetValue(1);
   EXPECT_TRUE(desktop.shown.empty());
-  EXPECT_EQ(form.LogTypeNo, 3);
+  EXPECT_EQ(form.LogTypeNo, LogKind::TestPit);
   EXPECT_EQ(form.LogTypeClickCount, 0);
 }
 
@@ -90,7 +91,7 @@ TEST_F(LogTypes, AfterAKeyPressTheSwitchAsksAndNoKeepsEverything) {
     Click(form.LogType(2));
     ASSERT_EQ(desktop.shown.size(), static_cast<size_t>(attempt)) << "each click asks again";
     EXPECT_EQ(Selected(), 1);
-    EXPECT_EQ(form.LogTypeNo, 1);
+    EXPECT_EQ(form.LogTypeNo, LogKind::BoringLog);
     EXPECT_EQ(form.TorqDimLevel.Text(), "140 lb");
     EXPECT_EQ(form.Methods.Text(), "Split Spoon");
     EXPECT_EQ(form.IDLabel.Caption(), "Boring No.:");
@@ -118,7 +119,7 @@ TEST_F(LogTypes, YesAppliesMarksTheLogChangedAndForgetsItsFile) {
   Click(form.LogType(3));
   EXPECT_EQ(desktop.shown.size(), 2u);
   EXPECT_EQ(Selected(), 3);
-  EXPECT_EQ(form.LogTypeNo, 3);
+  EXPECT_EQ(form.LogTypeNo, LogKind::TestPit);
   EXPECT_EQ(form.TorqDimLevel.Text(), "");
   EXPECT_EQ(form.Methods.Text(), "");
   EXPECT_FALSE(form.LogSaved);
@@ -129,7 +130,7 @@ TEST_F(LogTypes, YesAppliesMarksTheLogChangedAndForgetsItsFile) {
   desktop.AnswerMsgBox(MsgResult::Yes);  // the next switch asks again
   Click(form.LogType(1));
   EXPECT_EQ(desktop.shown.size(), 3u);
-  EXPECT_EQ(form.LogTypeNo, 1);
+  EXPECT_EQ(form.LogTypeNo, LogKind::BoringLog);
 }
 
 // A SetLogType that is declined while the old button is still selected gets no Click back:
@@ -138,7 +139,7 @@ TEST_F(LogTypes, ADeclineWithoutAReselectionStillAsksNextTime) {
   PressAKey();
   desktop.AnswerMsgBox(MsgResult::No).AnswerMsgBox(MsgResult::No);
   form.SetLogType(2);
-  EXPECT_EQ(form.LogTypeNo, 1);
+  EXPECT_EQ(form.LogTypeNo, LogKind::BoringLog);
   Click(form.LogType(2));
   EXPECT_EQ(desktop.shown.size(), 2u);
   EXPECT_EQ(Selected(), 1);
@@ -164,7 +165,7 @@ TEST_F(LogTypes, TheLayoutOfEachType) {
   for (const Case& c : cases) {
     FillTypeFields();
     Click(form.LogType(c.type));
-    EXPECT_EQ(form.LogTypeNo, c.type);
+    EXPECT_EQ(form.LogTypeNo, entry::KindOf(c.type));
     EXPECT_EQ(form.IDLabel.Caption(), c.id) << c.type;
     EXPECT_EQ(form.TorqDimLevelLabel.Caption(), c.torqLabel) << c.type;
     EXPECT_EQ(form.TorqDimLevel.Text(), "") << c.type;

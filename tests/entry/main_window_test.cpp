@@ -12,6 +12,7 @@ namespace {
 
 using entry::Form1;
 using entry::LithologyRecord;
+using entry::LogKind;
 using testing_support::ScriptedDesktop;
 
 LithologyRecord Record(double from, double to, std::string description = "") {
@@ -66,7 +67,7 @@ TEST_F(MainWindow, StartUpState) {
   EXPECT_EQ(form.LogType(2).Value(), 0);
   EXPECT_EQ(form.PrintLogo.Value(), 1);
   EXPECT_EQ(form.IDLabel.Caption(), "Boring No.:");
-  EXPECT_EQ(form.LogTypeNo, 1);
+  EXPECT_EQ(form.LogTypeNo, LogKind::BoringLog);
   EXPECT_EQ(form.LithologyRecords.Count(), 1);
   EXPECT_EQ(form.LithologyRecords(1), LithologyRecord{});
   EXPECT_EQ(form.RecordCount, 0);
@@ -102,17 +103,19 @@ TEST(MainWindowPlacement, ASmallScreenIsNotClamped) {
 
 TEST_F(MainWindow, Tab2ShowsTheFramesOfTheLogTypeAndShowsThePage) {
   struct Case {
-    int16_t type;
+    LogKind type;
     bool data, wells;
-  } cases[] = {{1, true, false}, {2, false, true}, {3, true, false}};
+  } cases[] = {{LogKind::BoringLog, true, false},
+               {LogKind::MonitoringWell, false, true},
+               {LogKind::TestPit, true, false}};
   for (const Case& c : cases) {
     form.LogTypeNo = c.type;
     form.FromDepth(1).SetText("stale");
     ShowTab2();
     EXPECT_FALSE(form.Header.Visible());
-    EXPECT_EQ(form.Data.Visible(), c.data) << c.type;
-    EXPECT_EQ(form.WellString.Visible(), c.wells) << c.type;
-    EXPECT_EQ(form.FilterPack.Visible(), c.wells) << c.type;
+    EXPECT_EQ(form.Data.Visible(), c.data) << entry::NumberOf(c.type);
+    EXPECT_EQ(form.WellString.Visible(), c.wells) << entry::NumberOf(c.type);
+    EXPECT_EQ(form.FilterPack.Visible(), c.wells) << entry::NumberOf(c.type);
     EXPECT_EQ(form.FromDepth(1).Text(), "") << "ShowPage runs for every log type";
     form.TabStrip1.UserSelectTab(1);
     EXPECT_TRUE(form.Header.Visible());

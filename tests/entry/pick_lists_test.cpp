@@ -11,6 +11,7 @@
 namespace {
 
 using entry::Form1;
+using entry::LogKind;
 using testing_support::Focus;
 using testing_support::ScriptedDesktop;
 
@@ -223,7 +224,7 @@ TEST_F(PickLists, InATestPitTheMethodListMovesOnToRemarks) {
   form.TabStrip1.UserSelectTab(1);
   testing_support::Click(form.LogType(3));
   form.TabStrip1.UserSelectTab(2);
-  ASSERT_EQ(form.LogTypeNo, 3);
+  ASSERT_EQ(form.LogTypeNo, LogKind::TestPit);
   form.Methods.SetText("Backhoe");
   PickMethod(4, 0);
   EXPECT_EQ(form.SamplingMethod(4).Text(), "Backhoe");

@@ -22,6 +22,7 @@ namespace {
 
 using entry::Form1;
 using entry::LithologyRecord;
+using entry::LogKind;
 using logfile::FormatLogFile;
 using logfile::LogFileContents;
 using platform::MsgButtons;
@@ -56,7 +57,7 @@ std::vector<LithologyRecord> Records(int n, bool penetration = true) {
 
 LogFileContents BoringLog(int n) {
   LogFileContents log;
-  log.LogType = 1;
+  log.LogType = LogKind::BoringLog;
   log.ID = "B-7";
   log.Elevation = "101.5";
   log.Methods = "SS\r\nST";
@@ -68,7 +69,7 @@ LogFileContents BoringLog(int n) {
 
 LogFileContents Well() {
   LogFileContents log;
-  log.LogType = 2;
+  log.LogType = LogKind::MonitoringWell;
   log.ID = "MW-1";
   log.Methods = "Surged";
   log.StringStandUp = "2.5";
@@ -87,7 +88,8 @@ struct WindowState {
                          std::vector<std::string>>>
       controls;
   std::vector<LithologyRecord> records;
-  int recordCount, currentPage, logTypeNo;
+  int recordCount, currentPage;
+  LogKind logTypeNo;
   bool logSaved, logUntouched, loadingLog;
   std::string logFilePath;
   bool operator==(const WindowState&) const = default;
@@ -144,7 +146,7 @@ struct FileCommands : ::testing::Test {
 
 TEST_F(FileCommands, EachLogTypeRoundTripsThroughTheWindow) {
   for (const LogFileContents& log : {BoringLog(12), Well()}) {
-    SCOPED_TRACE(log.LogType);
+    SCOPED_TRACE(entry::NumberOf(log.LogType));
     const std::string first = File("first.cvn", log);
     Open(first);
     desktop.AnswerFile(folder.Path("second.cvn"));
@@ -162,9 +164,9 @@ TEST_F(FileCommands, EachLogTypeRoundTripsThroughTheWindow) {
   form.LithologyRecords(1).Thickness = 9;
   form.LithologyRecords(2).BottomElevation = 9;
   LogFileContents pit = BoringLog(2);
-  pit.LogType = 3;
+  pit.LogType = LogKind::TestPit;
   Open(File("pit.cvn", pit));
-  EXPECT_EQ(form.LogTypeNo, 3);
+  EXPECT_EQ(form.LogTypeNo, LogKind::TestPit);
   EXPECT_EQ(form.LithologyRecords.All(), Records(2, false));
   EXPECT_EQ(form.RecordCount, 2);
 }
@@ -180,12 +182,12 @@ TEST_F(FileCommands, ReadingABoringLogSetsTheWindowInOrder) {
     };
   }
   testing_support::Click(form.LogType(2));  // untouched: no question
-  ASSERT_EQ(form.LogTypeNo, 2);
+  ASSERT_EQ(form.LogTypeNo, LogKind::MonitoringWell);
   typeClicks.clear();
 
   Open(File("log.cvn", BoringLog(12)));
   EXPECT_EQ(typeClicks, (std::vector<std::pair<int, bool>>{{1, true}}));
-  EXPECT_EQ(form.LogTypeNo, 1);
+  EXPECT_EQ(form.LogTypeNo, LogKind::BoringLog);
   EXPECT_EQ(form.IDLabel.Caption(), "Boring No.:");
   EXPECT_EQ(form.ID.Text(), "B-7");
   EXPECT_EQ(form.Elevation.Text(), "101.5");
@@ -227,12 +229,12 @@ TEST_F(FileCommands, ReaderFlags) {
     EXPECT_TRUE(window.LogSaved);
     EXPECT_FALSE(window.LogUntouched);
     EXPECT_EQ(window.LogFilePath, path);
-    EXPECT_EQ(window.LogTypeNo, 2);
+    EXPECT_EQ(window.LogTypeNo, LogKind::MonitoringWell);
 
     desktop.AnswerMsgBox(MsgResult::No);
     testing_support::Click(window.LogType(3));
     EXPECT_EQ(desktop.Last().text.substr(0, 20), "Changing the Log Typ");
-    EXPECT_EQ(window.LogTypeNo, 2);
+    EXPECT_EQ(window.LogTypeNo, LogKind::MonitoringWell);
   }
 }
 
@@ -244,7 +246,7 @@ TEST_F(FileCommands, ReadingAWellSetsItsTablesWithTheFromRules) {
   form.LogSaved = true;
   Open(File("well.cvn", Well()));
   ASSERT_TRUE(desktop.AllAnswered());
-  EXPECT_EQ(form.LogTypeNo, 2);
+  EXPECT_EQ(form.LogTypeNo, LogKind::MonitoringWell);
   EXPECT_EQ(form.IDLabel.Caption(), "Well No.:");
   EXPECT_EQ(form.StringStandUp.Text(), "2.5");
   EXPECT_EQ(form.StringFromDepth(1).Text(), "0");

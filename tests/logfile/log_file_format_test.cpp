@@ -37,7 +37,7 @@ LithologyRecord Rec(double from, double to, std::string pattern, std::string cod
 
 LogFileContents Header(int type) {
   LogFileContents log;
-  log.LogType = type;
+  log.LogType = entry::KindOf(type);
   log.ID = "B-1";
   log.Units = "ft";
   log.Elevation = "101.5";
@@ -145,7 +145,7 @@ TEST(LogFileFormat, EachLogTypeRoundTripsAwkwardTexts) {
   for (int type = 1; type <= 3; ++type) {
     SCOPED_TRACE(type);
     LogFileContents log;
-    log.LogType = type;
+    log.LogType = entry::KindOf(type);
     size_t k = 0;
     for (std::string* s : {&log.ID, &log.Units, &log.Elevation, &log.Datum, &log.StartDate,
                            &log.StartTime, &log.FinishDate, &log.FinishTime, &log.CompName,
@@ -183,7 +183,7 @@ TEST(LogFileFormat, EachLogTypeRoundTripsAwkwardTexts) {
 // Reading into the contents of another log reuses their room and leaves nothing of them.
 TEST(LogFileFormat, ReadingIntoAnotherLogLeavesNothingOfIt) {
   LogFileContents well;
-  well.LogType = 2;
+  well.LogType = entry::LogKind::MonitoringWell;
   well.StringStandUp = "3";
   well.StringRows[4] = {"9", 1, "old"};
   well.TotalDepth = "9";
@@ -194,14 +194,14 @@ TEST(LogFileFormat, ReadingIntoAnotherLogLeavesNothingOfIt) {
     boring.Records.push_back(Rec((k - 1) * 3.0, k * 3.0, "CL", "x", std::string(300, 'd'), "s",
                                  "m", "p", "r", "remarks"));
   LogFileContents pit = boring;
-  pit.LogType = 3;
+  pit.LogType = entry::LogKind::TestPit;
   pit.Records.resize(2);
   for (auto& r : pit.Records) r.Penetration = r.Rate = "";
 
   const LogFileContents* sequence[] = {&boring, &well, &boring, &pit, &boring};
   LogFileContents into;
   for (const LogFileContents* log : sequence) {
-    SCOPED_TRACE(log->LogType);
+    SCOPED_TRACE(entry::NumberOf(log->LogType));
     LogFileContents dirty = into;
     for (auto& r : dirty.Records) r.Thickness = r.BottomElevation = 7;
     ASSERT_TRUE(logfile::ParseLogFileInto(FormatLogFile(*log), dirty));
