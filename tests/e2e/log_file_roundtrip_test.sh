@@ -132,6 +132,9 @@ fi
 program="$(realpath "$1")"
 dir="$(mktemp -d /tmp/corvane-roundtrip.XXXXXX)"
 trap 'rm -rf "$dir"' EXIT
+# What Qt keeps of the file dialog (its folders, its history) goes to this run's folder, never
+# to the settings of whoever runs the tests.
+export XDG_CONFIG_HOME="$dir/config"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$program" "$dir"
 
 # The log as saved, lines ending in CR LF.

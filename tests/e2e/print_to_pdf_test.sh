@@ -51,6 +51,9 @@ fi
 program="$(realpath "$1")"
 dir="$(mktemp -d /tmp/corvane-print.XXXXXX)"
 trap 'rm -rf "$dir"' EXIT
+# What Qt keeps of the file dialog (its folders, its history) goes to this run's folder, never
+# to the settings of whoever runs the tests.
+export XDG_CONFIG_HOME="$dir/config"
 # No print server: the report goes to the PDF named in the save dialog, never to a printer.
 CUPS_SERVER="$dir/no-cups.sock" xvfb-run -a -s "-screen 0 1280x1024x24" \
   bash "$0" --inner "$program" "$dir"
