@@ -7,6 +7,7 @@
 #include <string>
 
 #include "entry/depth_text.h"
+#include "entry/item_lists.h"
 #include "report/pattern_boxes.h"
 #include "report/report_context.h"
 #include "report/text_fitting.h"
@@ -274,10 +275,10 @@ void WellDiagram::SealRows() {
   Rows(
       table,
       [&](double y, double h, const std::string& fill) {
-        const char* code = fill == "Back Fill" ? "OTH3"
-                           : fill == "Filter Pack" ? "SL"
-                           : fill == "Seal" ? "PEAT"
-                                            : "OTH5";
+        const char* code = fill == entry::kBackFill     ? "OTH3"
+                           : fill == entry::kFilterPack ? "SL"
+                           : fill == entry::kSeal       ? "PEAT"
+                                                        : "OTH5";
         PaintPattern(printer_, X - 0.25, y, 0.5, h, true, true, true, true, 3, code);
       },
       [&](double y, double bandTop) {
@@ -332,21 +333,21 @@ void WellDiagram::DrawStringPieces(double y, double h, const std::string& type) 
     PaintPattern(printer_, X - 0.1, y + 0.01 * h, 0.2, 0.98 * h, false, false, false, false, 3,
                  "SH");
   };
-  if (type == "Cap") {
+  if (type == entry::kCap) {
     PaintPattern(printer_, X - 0.1375, y, 0.275, h, false, true, true, true, 8, "OTH5");
-  } else if (type == "Riser") {
+  } else if (type == entry::kRiser) {
     casing();
-  } else if (type == "Screen") {
-    casing();
-    screen();
-  } else if (type == "Centralizer" || type == "Riser w/Centralizer") {
-    Bows(y, h);
-    casing();
-  } else if (type == "Screen w/Centralizer") {
-    Bows(y, h);
+  } else if (type == entry::kScreen) {
     casing();
     screen();
-  } else if (type == "Shale Packer") {
+  } else if (type == entry::kCentralizer || type == entry::kRiserWithCentralizer) {
+    Bows(y, h);
+    casing();
+  } else if (type == entry::kScreenWithCentralizer) {
+    Bows(y, h);
+    casing();
+    screen();
+  } else if (type == entry::kShalePacker) {
     const double p = 0.25 / std::sin(kPi / 4);
     printer_.SetDrawWidth(10);
     printer_.Circle(X, y + h - 0.025 - p, p, 5 * kPi / 4, 7 * kPi / 4);
