@@ -226,8 +226,13 @@ void WellDiagram::Rows(WellTable& table, Drawing drawing, Leader leader, NoticeX
       bandTop = table.textRows[static_cast<size_t>(i) - 1].Top;
     }
 
+    // The row is as tall as its longest text: "Screen w/Centralizer" takes two lines in the
+    // type column even beside a one-line description.
     const std::string& description = table.description(i).Text();
-    const int lines = static_cast<int>(MaxValue(CountWrappedLines(printer_, description, 0.9), 1));
+    const int lines = static_cast<int>(
+        MaxValue(MaxValue(CountWrappedLines(printer_, description, 0.9),
+                          CountWrappedLines(printer_, table.kind(i).Text(), 0.7)),
+                 1));
 
     if (!measuring && (omitted || bandTop + lines * lineHeight > g_.BottomLimit)) {
       if (!omitted) {

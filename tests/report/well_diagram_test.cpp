@@ -322,7 +322,10 @@ TEST_F(WellDiagram, CapPackerScreenAndAnEmptyType) {
 
   // No type: nothing in its interval, its texts print, and the next row starts below it.
   EXPECT_EQ(BoxEdges(X - 0.125, end, 0.25, 1, 3), 0);
-  EXPECT_NEAR(Text("no type").y, end + 0.05, kEps);
+  // Its band starts below the packer row's type text, two lines ("Shale", "Packer") at 0.7 in
+  // from the band at 3.75 that the cap's one-line row left.
+  EXPECT_NEAR(Text("Packer").y, 3.75 + 0.05 + kLine, kEps);
+  EXPECT_NEAR(Text("no type").y, 3.75 + 0.05 + 2 * kLine + 0.05 + 0.05, kEps);
   EXPECT_EQ(Texts("6 - 16").size(), 1u);
   EXPECT_EQ(BoxEdges(X - 0.125, 5.1, 0.25, 1, 3), 15);
   // The screen box inside the casing has no edges of its own.
@@ -385,6 +388,32 @@ TEST_F(WellDiagram, RowTextsAtTheirBandsWithLeadersAndAFittedDepthRange) {
   EXPECT_TRUE(HasLine(R - 2.9, G, R, G, 1, kDotted));
   EXPECT_EQ(Lines(1, kDotted).size(), 8u);
   EXPECT_EQ(job.DrawStyle(), 0);
+}
+
+// A row is as tall as its longest text: a type that wraps in its 0.7 in column beside a
+// one-line description pushes the next row's band below its last line, in both passes.
+TEST_F(WellDiagram, ATypeTextLongerThanTheDescriptionSetsTheRowHeight) {
+  for (const char* type : {"Screen w/Centralizer", "Riser w/Centralizer", "Riser"}) {
+    SCOPED_TRACE(type);
+    StringRow(1, "0", "1", type, "pipe");
+    StringRow(2, "1", "60", "Riser", "next");
+    EXPECT_EQ(PrintCommand(), BranchOutcome::Completed);
+    const double G = 3.5;
+    // The type text's lines, in the type column from the first row's text top down.
+    double lastLine = 0;
+    int lines = 0;
+    for (const DrawOp& op : Kind(DrawOp::Kind::Text))
+      if (Near(op.x, L + 1.05) && op.y < Text("next").y) {
+        ++lines;
+        lastLine = op.y;
+      }
+    EXPECT_EQ(lines, std::string(type) == "Riser" ? 1 : 3);  // "w/Centralizer" is cut too
+    const double band2 = G + 0.05 + lines * kLine + 0.05;
+    EXPECT_NEAR(lastLine + kLine + 0.05, band2, kEps);
+    EXPECT_NEAR(state.StringTextRows[1].Top, band2, kEps);
+    EXPECT_NEAR(Text("next").y, band2 + 0.05, kEps);
+    EXPECT_TRUE(HasLine(L + 2.9, band2, L, band2, 1, kDotted));
+  }
 }
 
 // Thin intervals with long texts at the foot of the page: the measuring pass records the bands
