@@ -14,9 +14,9 @@
 #include <string>
 
 #include "entry/form1.h"
+#include "platform/font_metrics.h"
 #include "qt/qt_font_metrics.h"
 #include "qt/qt_print_device.h"
-#include "report/font_metrics.h"
 #include "report/print_command.h"
 #include "report/recorded_job.h"
 
@@ -41,13 +41,13 @@ class BenchDesktop : public platform::Desktop {
 };
 
 // Counts what the ended job holds, as the PDF device would receive it; keeps a copy on request.
-class KeepingDevice : public report::PrintDevice {
+class KeepingDevice : public platform::PrintDevice {
  public:
   size_t ops = 0;
   int pages = 0;
   bool keep = false;
-  report::RecordedDocument kept;
-  platform::EndDocResult Print(const report::RecordedDocument& document) override {
+  platform::RecordedDocument kept;
+  platform::EndDocResult Print(const platform::RecordedDocument& document) override {
     ops = document.ops.size();
     pages = document.pageCount;
     if (keep) kept = document;
@@ -91,7 +91,7 @@ void BM_ComposeLargestBoringLog(benchmark::State& state) {
   entry::Form1 form{desktop};
   form.Load();
   LargestBoringLog(form);
-  report::SimpleMetrics metrics;
+  platform::SimpleMetrics metrics;
   KeepingDevice device;
   size_t jobBytes = 0;
   for (auto _ : state) {
@@ -174,7 +174,7 @@ void BM_ComposeOneLongRecordOverManyPages(benchmark::State& state) {
   r.Description = std::string(50000, 'w');
   form.LithologyRecords.Assign({r});
   form.RecordCount = 1;
-  report::SimpleMetrics metrics;
+  platform::SimpleMetrics metrics;
   KeepingDevice device;
   for (auto _ : state) {
     report::RecordedJob job{metrics, &device};

@@ -15,7 +15,7 @@ declare -A allowed=(
   [logfile]="logfile entry forms platform"
   [report]="report entry forms platform"
   [info]="info entry forms platform"
-  [qt]="qt forms platform report"
+  [qt]="qt forms platform"
 )
 
 for layer in "${!allowed[@]}"; do

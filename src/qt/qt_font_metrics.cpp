@@ -15,7 +15,7 @@ QString FaceFor(const std::string& name) {
   return QString::fromStdString(forms::Windows1252ToUtf8(name));
 }
 
-QFont ReportFont(const report::FontSpec& spec) {
+QFont ReportFont(const platform::FontSpec& spec) {
   QFont font(FaceFor(spec.name));
   font.setPointSizeF(spec.size > 0 ? spec.size : 1);
   font.setBold(spec.bold);
@@ -39,7 +39,7 @@ QString DrawnText(std::string_view text) {
 // The design widths of the face, from the font file itself: no hinting, no rounding to pixels,
 // the same on every device. Widths add up character by character, so a prefix is never wider
 // than the text it begins.
-const QtFontMetrics::Measured& QtFontMetrics::For(const report::FontSpec& font) {
+const QtFontMetrics::Measured& QtFontMetrics::For(const platform::FontSpec& font) {
   auto key = std::make_tuple(font.name, font.size, font.bold, font.italic);
   auto found = cache_.find(key);
   if (found != cache_.end()) return found->second;
@@ -79,17 +79,17 @@ const QtFontMetrics::Measured& QtFontMetrics::For(const report::FontSpec& font) 
   return cache_.emplace(key, m).first->second;
 }
 
-double QtFontMetrics::TextWidth(const report::FontSpec& font, std::string_view text) {
+double QtFontMetrics::TextWidth(const platform::FontSpec& font, std::string_view text) {
   const Measured& m = For(font);
   double width = 0;
   for (unsigned char byte : text) width += m.advance[byte];
   return width;
 }
 
-double QtFontMetrics::LineHeight(const report::FontSpec& font) { return For(font).lineHeight; }
-double QtFontMetrics::CharWidth(const report::FontSpec& font, unsigned char byte) {
+double QtFontMetrics::LineHeight(const platform::FontSpec& font) { return For(font).lineHeight; }
+double QtFontMetrics::CharWidth(const platform::FontSpec& font, unsigned char byte) {
   return For(font).advance[byte];
 }
-double QtFontMetrics::Ascent(const report::FontSpec& font) { return For(font).ascent; }
+double QtFontMetrics::Ascent(const platform::FontSpec& font) { return For(font).ascent; }
 
 }  // namespace qtui

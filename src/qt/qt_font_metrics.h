@@ -10,7 +10,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "report/font_metrics.h"
+#include "platform/font_metrics.h"
 
 namespace qtui {
 
@@ -19,7 +19,7 @@ namespace qtui {
 QString FaceFor(const std::string& name);
 
 // The report font, without kerning and hinting.
-QFont ReportFont(const report::FontSpec& spec);
+QFont ReportFont(const platform::FontSpec& spec);
 
 // Whether a Windows-1252 byte is drawn: control characters (the CR LF of a line break) are
 // not, and have no width.
@@ -28,14 +28,14 @@ bool IsDrawn(unsigned char byte);
 QString DrawnText(std::string_view text);
 
 // Needs a QGuiApplication.
-class QtFontMetrics : public report::FontMetrics {
+class QtFontMetrics : public platform::FontMetrics {
  public:
-  double TextWidth(const report::FontSpec& font, std::string_view text) override;
-  double LineHeight(const report::FontSpec& font) override;
+  double TextWidth(const platform::FontSpec& font, std::string_view text) override;
+  double LineHeight(const platform::FontSpec& font) override;
   // The advance of one Windows-1252 character, and the distance from the top of a line to its
   // baseline, in inches.
-  double CharWidth(const report::FontSpec& font, unsigned char byte);
-  double Ascent(const report::FontSpec& font);
+  double CharWidth(const platform::FontSpec& font, unsigned char byte);
+  double Ascent(const platform::FontSpec& font);
 
  private:
   struct Measured {
@@ -43,7 +43,7 @@ class QtFontMetrics : public report::FontMetrics {
     double lineHeight = 0;
     double ascent = 0;
   };
-  const Measured& For(const report::FontSpec& font);
+  const Measured& For(const platform::FontSpec& font);
   std::map<std::tuple<std::string, double, bool, bool>, Measured> cache_;
 };
 

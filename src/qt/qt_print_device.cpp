@@ -20,6 +20,7 @@
 
 #include "forms/windows1252.h"
 #include "platform/resources.h"
+#include "qt/qt_font_metrics.h"
 
 namespace qtui {
 
@@ -41,13 +42,13 @@ class Player {
         dpiX_(device.logicalDpiX()),
         dpiY_(device.logicalDpiY()) {}
 
-  void Draw(const report::DrawOp& op) {
+  void Draw(const platform::DrawOp& op) {
     switch (op.kind) {
-      case report::DrawOp::Kind::Text: Text(op); break;
-      case report::DrawOp::Kind::Line: Line(op); break;
-      case report::DrawOp::Kind::Arc: Arc(op); break;
-      case report::DrawOp::Kind::PicturePart: PicturePart(op); break;
-      case report::DrawOp::Kind::PictureScaled: PictureScaled(op); break;
+      case platform::DrawOp::Kind::Text: Text(op); break;
+      case platform::DrawOp::Kind::Line: Line(op); break;
+      case platform::DrawOp::Kind::Arc: Arc(op); break;
+      case platform::DrawOp::Kind::PicturePart: PicturePart(op); break;
+      case platform::DrawOp::Kind::PictureScaled: PictureScaled(op); break;
     }
   }
 
@@ -59,7 +60,7 @@ class Player {
 
   // Each character at the advance it was measured with, so the line is exactly as wide as
   // the report measured it.
-  void Text(const report::DrawOp& op) {
+  void Text(const platform::DrawOp& op) {
     const QString text = DrawnText(op.text);
     if (text.isEmpty()) return;
     QRawFont& raw = RawFont(op.font);
@@ -84,7 +85,7 @@ class Player {
     painter_.drawGlyphRun(At(op.x, op.y + metrics_.Ascent(op.font)), run);
   }
 
-  QRawFont& RawFont(const report::FontSpec& spec) {
+  QRawFont& RawFont(const platform::FontSpec& spec) {
     auto key = std::make_tuple(spec.name, spec.size, spec.bold, spec.italic);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
@@ -93,7 +94,7 @@ class Player {
     return fonts_.emplace(key, raw).first->second;
   }
 
-  void SetPen(const report::DrawOp& op) {
+  void SetPen(const platform::DrawOp& op) {
     QPen pen(Qt::black);
     pen.setWidthF(std::max(1, op.drawWidth) * kPrinterDotInches * dpiX_);
     if (op.drawStyle == 2) {
@@ -106,13 +107,13 @@ class Player {
     painter_.setBrush(Qt::NoBrush);
   }
 
-  void Line(const report::DrawOp& op) {
+  void Line(const platform::DrawOp& op) {
     SetPen(op);
     painter_.drawLine(At(op.x, op.y), At(op.x2, op.y2));
   }
 
   // Counterclockwise as seen on the page from a0 to a1, going past 2 pi when a1 < a0.
-  void Arc(const report::DrawOp& op) {
+  void Arc(const platform::DrawOp& op) {
     constexpr double kTurn = 2 * std::numbers::pi;
     double span = std::fmod(op.a1 - op.a0, kTurn);
     if (span <= 0) span += kTurn;
@@ -139,7 +140,7 @@ class Player {
   }
 
   // The top-left w x h inches of the picture at 96 pixels an inch, pixel for pixel.
-  void PicturePart(const report::DrawOp& op) {
+  void PicturePart(const platform::DrawOp& op) {
     const QImage* image = Image(op.picture);
     if (!image || op.w <= 0 || op.h <= 0) return;
     // Clamped in floating point first: a box of any size shows at most the whole picture.
@@ -157,7 +158,7 @@ class Player {
     painter_.restore();
   }
 
-  void PictureScaled(const report::DrawOp& op) {
+  void PictureScaled(const platform::DrawOp& op) {
     QRectF target = Box(op.x, op.y, op.w, op.h);
     if (op.picture.ends_with(".svg")) {
       auto bytes = platform::FindResource(op.picture);
@@ -183,7 +184,7 @@ class Player {
 
 }  // namespace
 
-bool PlayDocument(const report::RecordedDocument& document, QPagedPaintDevice& device) {
+bool PlayDocument(const platform::RecordedDocument& document, QPagedPaintDevice& device) {
   QtFontMetrics metrics;
   QPainter painter;
   if (!painter.begin(&device)) return false;
@@ -192,12 +193,12 @@ bool PlayDocument(const report::RecordedDocument& document, QPagedPaintDevice& d
   Player player(painter, device, metrics);
   // The ops in page order, found in one pass: a report of thousands of pages must not scan
   // every op for every page.
-  std::vector<const report::DrawOp*> ordered;
+  std::vector<const platform::DrawOp*> ordered;
   ordered.reserve(document.ops.size());
-  for (const report::DrawOp& op : document.ops)
+  for (const platform::DrawOp& op : document.ops)
     if (op.page >= 1 && op.page <= document.pageCount) ordered.push_back(&op);
   std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const report::DrawOp* a, const report::DrawOp* b) {
+                   [](const platform::DrawOp* a, const platform::DrawOp* b) {
                      return a->page < b->page;
                    });
   auto next = ordered.begin();
@@ -211,7 +212,8 @@ bool PlayDocument(const report::RecordedDocument& document, QPagedPaintDevice& d
   return painter.end();
 }
 
-platform::EndDocResult WritePdf(const report::RecordedDocument& document, const std::string& path) {
+platform::EndDocResult WritePdf(const platform::RecordedDocument& document,
+                                const std::string& path) {
   const std::string shownPath = forms::Utf8ToWindows1252(path);
   QSaveFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::WriteOnly))
@@ -235,7 +237,7 @@ platform::EndDocResult WritePdf(const report::RecordedDocument& document, const 
   return {};
 }
 
-platform::EndDocResult QtPrintDevice::Print(const report::RecordedDocument& document) {
+platform::EndDocResult QtPrintDevice::Print(const platform::RecordedDocument& document) {
   QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return PrintToPdf(document);
   QPrinter printer(info, QPrinter::HighResolution);
@@ -247,7 +249,7 @@ platform::EndDocResult QtPrintDevice::Print(const report::RecordedDocument& docu
   return {};
 }
 
-platform::EndDocResult QtPrintDevice::PrintToPdf(const report::RecordedDocument& document) {
+platform::EndDocResult QtPrintDevice::PrintToPdf(const platform::RecordedDocument& document) {
   platform::FileDialogRequest request;
   request.save = true;
   request.title = "Save Corvane Report";

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "platform/desktop.h"
-#include "qt/qt_font_metrics.h"
-#include "report/recorded_job.h"
+#include "platform/print_device.h"
 
 namespace qtui {
 
@@ -17,21 +16,22 @@ constexpr double kPrinterDotInches = 1.0 / 300;
 // Draws the document onto the device, page after page, the inches of the recording measured
 // from the top-left corner of the device's printable area. False when the device cannot be
 // painted on.
-bool PlayDocument(const report::RecordedDocument& document, QPagedPaintDevice& device);
+bool PlayDocument(const platform::RecordedDocument& document, QPagedPaintDevice& device);
 
-class QtPrintDevice : public report::PrintDevice {
+class QtPrintDevice : public platform::PrintDevice {
  public:
   // The desktop asks for the PDF file's name when the system has no printer.
   explicit QtPrintDevice(platform::Desktop& desktop) : desktop_(desktop) {}
-  platform::EndDocResult Print(const report::RecordedDocument& document) override;
+  platform::EndDocResult Print(const platform::RecordedDocument& document) override;
 
  private:
-  platform::EndDocResult PrintToPdf(const report::RecordedDocument& document);
+  platform::EndDocResult PrintToPdf(const platform::RecordedDocument& document);
   platform::Desktop& desktop_;
 };
 
 // Writes the document as a PDF file (US Letter, 0.25 in margins), through a temporary file that
 // replaces the file only once the whole document is written.
-platform::EndDocResult WritePdf(const report::RecordedDocument& document, const std::string& path);
+platform::EndDocResult WritePdf(const platform::RecordedDocument& document,
+                                const std::string& path);
 
 }  // namespace qtui

@@ -4,6 +4,12 @@
 
 namespace report {
 
+using platform::DrawOp;
+using platform::FontMetrics;
+using platform::FontSpec;
+using platform::PrintDevice;
+using platform::RecordedDocument;
+
 RecordedJob::RecordedJob(FontMetrics& metrics, PrintDevice* device)
     : metrics_(metrics), device_(device) {}
 

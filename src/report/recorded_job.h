@@ -6,43 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/font_metrics.h"
+#include "platform/print_device.h"
 #include "platform/printer.h"
-#include "report/font_metrics.h"
 
 namespace report {
-
-// One drawn thing, in inches on its page (pages count from 1).
-struct DrawOp {
-  enum class Kind { Text, Line, Arc, PicturePart, PictureScaled };
-  Kind kind = Kind::Text;
-  int page = 1;
-  // Text: top-left corner (x, y). Line: (x, y) to (x2, y2). Arc: centre (x, y), radius r,
-  // angles a0 to a1. Pictures: box (x, y, w, h).
-  double x = 0, y = 0, x2 = 0, y2 = 0, r = 0, a0 = 0, a1 = 0, w = 0, h = 0;
-  std::string text;     // Text: Windows-1252
-  std::string picture;  // Pictures: resource name
-  FontSpec font;        // Text
-  int drawWidth = 1;    // Line, Arc: printer dots
-  int drawStyle = 0;    // Line, Arc: 0 solid, 2 dotted
-};
-
-struct RecordedDocument {
-  std::vector<DrawOp> ops;
-  int pageCount = 1;
-};
-
-// Where an ended job goes: the printer, or a PDF file.
-class PrintDevice {
- public:
-  virtual ~PrintDevice() = default;
-  virtual platform::EndDocResult Print(const RecordedDocument& document) = 0;
-};
 
 class RecordedJob : public platform::Printer {
  public:
   // The metrics measure texts; the device (may be null: every ended job is then kept only in
   // lastPrinted()) receives the jobs that are ended.
-  RecordedJob(FontMetrics& metrics, PrintDevice* device);
+  RecordedJob(platform::FontMetrics& metrics, platform::PrintDevice* device);
 
   void SetFontName(const std::string& name) override { font_.name = name; }
   std::string FontName() const override { return font_.name; }
@@ -75,28 +49,28 @@ class RecordedJob : public platform::Printer {
 
   // The job being composed (empty when none is open).
   bool JobOpen() const { return open_; }
-  const RecordedDocument& Current() const { return current_; }
+  const platform::RecordedDocument& Current() const { return current_; }
   // What happened to the jobs: how many were ended and discarded, and the last one ended.
   int printedJobs = 0;
   int killedJobs = 0;
-  const RecordedDocument& lastPrinted() const { return lastPrinted_; }
+  const platform::RecordedDocument& lastPrinted() const { return lastPrinted_; }
 
  private:
   void Open();
   void Reset();
-  DrawOp& Record(DrawOp::Kind kind);
-  void RecordPicture(DrawOp::Kind kind, const std::string& picture, double x, double y, double w,
-                     double h);
+  platform::DrawOp& Record(platform::DrawOp::Kind kind);
+  void RecordPicture(platform::DrawOp::Kind kind, const std::string& picture, double x, double y,
+                     double w, double h);
 
-  FontMetrics& metrics_;
-  PrintDevice* device_;
-  FontSpec font_;
+  platform::FontMetrics& metrics_;
+  platform::PrintDevice* device_;
+  platform::FontSpec font_;
   double x_ = 0, y_ = 0;
   int drawWidth_ = 1;
   int drawStyle_ = 0;
   bool open_ = false;
-  RecordedDocument current_;
-  RecordedDocument lastPrinted_;
+  platform::RecordedDocument current_;
+  platform::RecordedDocument lastPrinted_;
 };
 
 }  // namespace report

@@ -22,8 +22,8 @@
 
 namespace {
 
-using report::DrawOp;
-using report::RecordedDocument;
+using platform::DrawOp;
+using platform::RecordedDocument;
 
 constexpr double kMargin = 0.25;  // the PDF's printable area starts 0.25 in from the sheet's edge
 constexpr double kC = 1.125;      // right edge of the graphic column
@@ -47,7 +47,7 @@ std::vector<std::vector<Word>> ReadWords(const std::string& pdf) {
 }
 
 // Keeps the printed document and writes it as the PDF file.
-struct PdfDevice : report::PrintDevice {
+struct PdfDevice : platform::PrintDevice {
   std::string path;
   RecordedDocument printed;
   platform::EndDocResult Print(const RecordedDocument& document) override {

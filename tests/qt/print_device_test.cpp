@@ -79,8 +79,8 @@ class ReportFonts : public ::testing::Test {
 };
 
 TEST_F(ReportFonts, TheReportsFacesAreDrawnInTheirMetricCompatibleFaces) {
-  report::FontSpec serif{"Times New Roman", 9, false, false};
-  report::FontSpec mono{"Courier New", 10, false, false};
+  platform::FontSpec serif{"Times New Roman", 9, false, false};
+  platform::FontSpec mono{"Courier New", 10, false, false};
   EXPECT_EQ(QFontInfo(qtui::ReportFont(serif)).family(), "Liberation Serif");
   EXPECT_EQ(QFontInfo(qtui::ReportFont(mono)).family(), "Liberation Mono");
   EXPECT_EQ(QFontInfo(qtui::ReportFont({"Times New Roman", 9, true, true})).family(),
@@ -115,7 +115,7 @@ class PrintDevice : public ::testing::Test {
 // ligatures ("fi", "ffl") the face has, so a line ends exactly where the report measured it.
 TEST_F(PrintDevice, ALineIsPrintedExactlyAsWideAsItWasMeasured) {
   struct Case {
-    report::FontSpec font;
+    platform::FontSpec font;
     const char* text;
   } cases[] = {
       {{"Times New Roman", 9, false, false}, "AVAWAY To Ty Yo"},
@@ -135,7 +135,7 @@ TEST_F(PrintDevice, ALineIsPrintedExactlyAsWideAsItWasMeasured) {
     job.Print(c.text, true);
     y += 0.5;
   }
-  const report::RecordedDocument document = job.Current();
+  const platform::RecordedDocument document = job.Current();
   job.KillDoc();
   ASSERT_EQ(qtui::WritePdf(document, Path("widths.pdf").toStdString()).outcome,
             platform::EndDocOutcome::Printed);
@@ -172,7 +172,7 @@ TEST_F(PrintDevice, AWrappedTextComesOutOfThePdfWithEveryLineInsideItsColumn) {
     counted.push_back(report::CountWrappedLines(job, text, c.width));
     report::PrintText(job, text, c.x, 1, c.width, true, c.align);
   }
-  const report::RecordedDocument document = job.Current();
+  const platform::RecordedDocument document = job.Current();
   job.KillDoc();
   ASSERT_EQ(qtui::WritePdf(document, Path("wrapped.pdf").toStdString()).outcome,
             platform::EndDocOutcome::Printed);
@@ -267,7 +267,7 @@ TEST_F(PrintDevice, APageOfPatternBoxesShowsEachPicturePixelForPixel) {
   }
   report::PaintPattern(job, 0.25, 8, 0.5, 0, true, true, true, true, 3, "CO");  // 0.01 in tall
   report::PaintPattern(job, 1, 8, 0.5, 0.5, true, true, true, true, 3, "BO");   // white
-  const report::RecordedDocument document = job.Current();
+  const platform::RecordedDocument document = job.Current();
   job.KillDoc();
   ASSERT_EQ(qtui::WritePdf(document, Path("boxes.pdf").toStdString()).outcome,
             platform::EndDocOutcome::Printed);
@@ -316,7 +316,7 @@ TEST_F(PrintDevice, ArcsDottedLinesAndLineWidthsAsPrinted) {
   job.SetDrawStyle(0);
   job.SetDrawWidth(30);  // 0.1 in thick
   job.Line(1, 5, 7, 5);
-  const report::RecordedDocument document = job.Current();
+  const platform::RecordedDocument document = job.Current();
   job.KillDoc();
   ASSERT_EQ(qtui::WritePdf(document, Path("lines.pdf").toStdString()).outcome,
             platform::EndDocOutcome::Printed);
@@ -348,7 +348,7 @@ TEST_F(PrintDevice, ArcsDottedLinesAndLineWidthsAsPrinted) {
 TEST_F(PrintDevice, TheLogoIsDrawnScaledIntoItsRectangle) {
   job.PaintPictureScaled("logo.svg", 1, 1, 2.98, 0.55);
   job.PaintPicturePart("patterns/NONE.pbm", 1, 3, 0.5, 0.5);
-  const report::RecordedDocument document = job.Current();
+  const platform::RecordedDocument document = job.Current();
   job.KillDoc();
   ASSERT_EQ(qtui::WritePdf(document, Path("logo.pdf").toStdString()).outcome,
             platform::EndDocOutcome::Printed);
@@ -399,7 +399,8 @@ TEST_F(PrintDevice, WithAPrinterTheReportPrintsOnTheDefaultPrinter) {
   ASSERT_GE(words.size(), 3u) << "no printed line";
   const double left = area.x() + 72, top = area.y() + 72;
   EXPECT_NEAR(words.front().xMin, left, 6);  // the first glyph's side bearing
-  EXPECT_NEAR(words.back().xMax, left + metrics.TextWidth(report::FontSpec{}, "Printed through CUPS") * 72, 0.5);
+  EXPECT_NEAR(words.back().xMax,
+              left + metrics.TextWidth(platform::FontSpec{}, "Printed through CUPS") * 72, 0.5);
   for (const Word& w : words) EXPECT_NEAR(w.yMin, top, 3);
   // the pattern box's picture: its top-left half inch by one inch at 96 pixels an inch
   const std::string images = Shell("pdfimages -list " + Quoted(out.filePath(pdfs[0])));

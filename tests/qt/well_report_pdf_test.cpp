@@ -36,10 +36,10 @@ std::string Quoted(const QString& path) { return qt_testing::Quoted(path.toStdSt
 double Points(double inches) { return (inches + 0.25) * 72; }
 
 // Writes each ended job to the PDF file.
-struct PdfDevice : report::PrintDevice {
+struct PdfDevice : platform::PrintDevice {
   QString path;
   int jobs = 0;
-  platform::EndDocResult Print(const report::RecordedDocument& document) override {
+  platform::EndDocResult Print(const platform::RecordedDocument& document) override {
     ++jobs;
     return qtui::WritePdf(document, path.toStdString());
   }

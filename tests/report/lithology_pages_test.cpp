@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "entry/form1.h"
-#include "report/font_metrics.h"
+#include "platform/font_metrics.h"
 #include "report/recorded_job.h"
 #include "report/report_context.h"
 #include "support/scripted_desktop.h"
@@ -19,8 +19,8 @@ namespace {
 using entry::LithologyRecord;
 using platform::MsgResult;
 using report::BranchOutcome;
-using report::DrawOp;
-using report::RecordedDocument;
+using platform::DrawOp;
+using platform::RecordedDocument;
 using testing_support::ScriptedDesktop;
 
 constexpr double kEps = 1e-9;
@@ -49,7 +49,7 @@ std::string Lines(int n) {
 struct LithologyPages : ::testing::Test {
   ScriptedDesktop desktop;
   entry::Form1 form{desktop};
-  report::SimpleMetrics metrics;
+  platform::SimpleMetrics metrics;
   report::RecordedJob job{metrics, nullptr};
   report::ReportState state;
   report::PageGeometry geometry;
@@ -272,7 +272,7 @@ TEST_F(LithologyPages, FooterAndTitlesOfPageOne) {
   PrintAtScale();
   const DrawOp* footer = Text("Page  1 of  1", 1);
   ASSERT_NE(footer, nullptr);
-  EXPECT_EQ(footer->font, (report::FontSpec{"Times New Roman", 10, false, false}));
+  EXPECT_EQ(footer->font, (platform::FontSpec{"Times New Roman", 10, false, false}));
   EXPECT_NEAR(footer->x, 7.5 - 13 * 10 / 144.0, kEps);
   EXPECT_NEAR(footer->y, 10.25 - (10 / 60.0 + 0.05), kEps);
 
@@ -291,7 +291,7 @@ TEST_F(LithologyPages, FooterAndTitlesOfPageOne) {
     ASSERT_NE(op, nullptr) << t.text;
     EXPECT_NEAR(op->x, t.x, kEps) << t.text;
     EXPECT_NEAR(op->y, first, kEps) << t.text;
-    EXPECT_EQ(op->font, (report::FontSpec{"Times New Roman", 9, true, false})) << t.text;
+    EXPECT_EQ(op->font, (platform::FontSpec{"Times New Roman", 9, true, false})) << t.text;
   }
   for (const Title& t : {Title{"Log", 0.675}, Title{"Code", centred(kC + 1.95, 4)},
                          Title{"Description", kC + 2.25}, Title{"No.", centred(kC + 3.45, 3)},
@@ -414,7 +414,7 @@ TEST_F(LithologyPages, ARowPrintsItsDepthsRightAlignedAndItsTextsInTheirColumns)
     const DrawOp* op = TextAt(e.text, 1, y0);
     ASSERT_NE(op, nullptr) << e.text;
     EXPECT_NEAR(op->x, e.x, kEps) << e.text;
-    EXPECT_EQ(op->font, (report::FontSpec{"Times New Roman", 9, false, false})) << e.text;
+    EXPECT_EQ(op->font, (platform::FontSpec{"Times New Roman", 9, false, false})) << e.text;
   }
   // The first separator lies on the table top, 0.05 in below the title grid; its leader is level.
   EXPECT_TRUE(HasLine(1, kC, kTableTop1, kC + 0.25, kTableTop1, 1, 2));
@@ -498,7 +498,7 @@ TEST_F(LithologyPages, ABoxRunningPastThePageWithARowThatDoesNotFit) {
   ASSERT_EQ(doc.pageCount, 3);
   const DrawOp* notice = Text("LITHOLOGY DATA PRINTED ON NEXT PAGE", 1);
   ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->font, (report::FontSpec{"Times New Roman", 7, false, true}));
+  EXPECT_EQ(notice->font, (platform::FontSpec{"Times New Roman", 7, false, true}));
   EXPECT_NEAR(notice->x, kC + 0.35, kEps);
   EXPECT_NEAR(notice->y, kTableTop1 + 0.05, kEps);
   EXPECT_TRUE(HasLine(1, kC + 0.25, kTableTop1, 7.5, kTableTop1, 1, 2));
@@ -507,7 +507,7 @@ TEST_F(LithologyPages, ABoxRunningPastThePageWithARowThatDoesNotFit) {
   const DrawOp* held = Text("held", 2);
   ASSERT_NE(held, nullptr);
   EXPECT_NEAR(held->y, 1.25 + 0.05, kEps);
-  EXPECT_EQ(held->font, (report::FontSpec{"Times New Roman", 9, false, false}));
+  EXPECT_EQ(held->font, (platform::FontSpec{"Times New Roman", 9, false, false}));
   EXPECT_NE(Text("0", 2), nullptr);
   EXPECT_TRUE(Separators(2).empty());
   // Printed once: nothing of it on page 3. Held back, not omitted: no closing question.
@@ -545,7 +545,7 @@ TEST_F(LithologyPages, OmittedRowsAndTheClosingQuestion) {
   ASSERT_EQ(doc.pageCount, 2);
   const DrawOp* notice = Text("LITHOLOGY DATA OMITTED DUE TO LACK OF SPACE", 1);
   ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->font, (report::FontSpec{"Times New Roman", 7, true, true}));
+  EXPECT_EQ(notice->font, (platform::FontSpec{"Times New Roman", 7, true, true}));
   EXPECT_NEAR(notice->y, kTableTop1 + 0.05, kEps);
   EXPECT_EQ(CountText("LITHOLOGY DATA OMITTED DUE TO LACK OF SPACE"), 1);
   EXPECT_EQ(CountText("LITHOLOGY DATA PRINTED ON NEXT PAGE"), 0);

@@ -18,8 +18,8 @@ namespace {
 
 using entry::LithologyRecord;
 using platform::MsgResult;
-using report::DrawOp;
-using report::RecordedDocument;
+using platform::DrawOp;
+using platform::RecordedDocument;
 
 // SimpleMetrics at 9 pt: a character is 0.0625 in wide and a line 0.15 in tall.
 constexpr double kLine = 0.15;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "entry/form1.h"
-#include "report/font_metrics.h"
+#include "platform/font_metrics.h"
 #include "report/print_command.h"
 #include "report/recorded_job.h"
 #include "support/report_bench.h"
@@ -16,8 +16,8 @@
 namespace {
 
 using entry::LithologyRecord;
-using report::DrawOp;
-using report::RecordedDocument;
+using platform::DrawOp;
+using platform::RecordedDocument;
 
 bool AllPlacesFinite(const RecordedDocument& document) {
   for (const DrawOp& op : document.ops)

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "report/font_metrics.h"
+#include "platform/font_metrics.h"
 #include "report/recorded_job.h"
 
 namespace {
 
-using report::DrawOp;
-using Kind = report::DrawOp::Kind;
+using platform::DrawOp;
+using Kind = platform::DrawOp::Kind;
 
 struct Segment {
   double x1, y1, x2, y2;
@@ -34,7 +34,7 @@ void ExpectLines(const std::vector<DrawOp>& ops, size_t from, const std::vector<
 
 class PatternBoxes : public ::testing::Test {
  protected:
-  report::SimpleMetrics metrics;
+  platform::SimpleMetrics metrics;
   report::RecordedJob job{metrics, nullptr};
   const std::vector<DrawOp>& ops() { return job.Current().ops; }
 };

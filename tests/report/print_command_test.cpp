@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "entry/form1.h"
-#include "report/font_metrics.h"
+#include "platform/font_metrics.h"
 #include "report/recorded_job.h"
 #include "support/scripted_desktop.h"
 
@@ -18,11 +18,11 @@ using entry::Form1;
 using entry::LithologyRecord;
 using platform::EndDocOutcome;
 using platform::EndDocResult;
-using report::DrawOp;
-using report::RecordedDocument;
+using platform::DrawOp;
+using platform::RecordedDocument;
 using report::RecordedJob;
 using report::Report;
-using report::SimpleMetrics;
+using platform::SimpleMetrics;
 using testing_support::ScriptedDesktop;
 
 // SimpleMetrics at 9 pt: a character 0.0625 in wide, a line 0.15 in tall.
@@ -30,7 +30,7 @@ constexpr double kLine = 0.15;
 constexpr double kTolerance = 1e-9;
 
 // A device that answers every ended job the same way.
-struct AnsweringDevice : report::PrintDevice {
+struct AnsweringDevice : platform::PrintDevice {
   EndDocResult answer;
   int jobs = 0;
   EndDocResult Print(const RecordedDocument&) override {

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "literal_text_fitting.h"
-#include "report/font_metrics.h"
+#include "platform/font_metrics.h"
 #include "report/recorded_job.h"
 
 namespace {
 
-using report::DrawOp;
+using platform::DrawOp;
 using report::RecordedJob;
-using report::SimpleMetrics;
+using platform::SimpleMetrics;
 
 // At 9 pt SimpleMetrics makes every character 0.0625 in wide and a line 0.15 in tall.
 constexpr double kChar = 0.0625;
@@ -159,14 +159,14 @@ TEST(TextFitting, MaxMinAndCharPos) {
 
 // Metrics whose characters have many widths, some none at all, so that a measuring shortcut
 // that skips a prefix it should have looked at gives another answer.
-class UnevenMetrics : public report::FontMetrics {
+class UnevenMetrics : public platform::FontMetrics {
  public:
-  double TextWidth(const report::FontSpec& font, std::string_view text) override {
+  double TextWidth(const platform::FontSpec& font, std::string_view text) override {
     double width = 0;
     for (unsigned char c : text) width += CharWidth(c) * font.size / 9;
     return width;
   }
-  double LineHeight(const report::FontSpec& font) override { return font.size / 60; }
+  double LineHeight(const platform::FontSpec& font) override { return font.size / 60; }
   static double CharWidth(unsigned char c) {
     if (c == '\r' || c == '\n' || c == 0x7F) return 0;
     return 0.03 + (c * 37 % 11) * 0.007;

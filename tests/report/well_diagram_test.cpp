@@ -10,7 +10,7 @@
 
 #include "entry/form1.h"
 #include "entry/item_lists.h"
-#include "report/font_metrics.h"
+#include "platform/font_metrics.h"
 #include "report/recorded_job.h"
 #include "report/report_context.h"
 #include "support/scripted_desktop.h"
@@ -19,7 +19,7 @@ namespace {
 
 using entry::Form1;
 using report::BranchOutcome;
-using report::DrawOp;
+using platform::DrawOp;
 using testing_support::ScriptedDesktop;
 
 constexpr double kEps = 1e-9;
@@ -38,7 +38,7 @@ bool Near(double a, double b) { return std::abs(a - b) < kEps; }
 struct WellDiagram : ::testing::Test {
   ScriptedDesktop desktop;
   Form1 form{desktop};
-  report::SimpleMetrics metrics;
+  platform::SimpleMetrics metrics;
   report::RecordedJob job{metrics, nullptr};
   report::ReportState state;
   report::PageGeometry geometry;

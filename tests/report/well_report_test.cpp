@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "entry/form1.h"
-#include "report/font_metrics.h"
+#include "platform/font_metrics.h"
 #include "report/print_command.h"
 #include "report/recorded_job.h"
 #include "support/report_bench.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
-using report::DrawOp;
-using report::RecordedDocument;
+using platform::DrawOp;
+using platform::RecordedDocument;
 
 int Count(const RecordedDocument& document, const std::string& text) {
   int n = 0;

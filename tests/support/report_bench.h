@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "entry/form1.h"
-#include "report/font_metrics.h"
+#include "platform/font_metrics.h"
 #include "report/print_command.h"
 #include "report/recorded_job.h"
 #include "support/scripted_desktop.h"
 
 namespace testing_support {
 
-struct KeepingDevice : report::PrintDevice {
-  std::vector<report::RecordedDocument> jobs;
-  platform::EndDocResult Print(const report::RecordedDocument& document) override {
+struct KeepingDevice : platform::PrintDevice {
+  std::vector<platform::RecordedDocument> jobs;
+  platform::EndDocResult Print(const platform::RecordedDocument& document) override {
     jobs.push_back(document);
     return {};
   }
@@ -22,7 +22,7 @@ struct KeepingDevice : report::PrintDevice {
 struct ReportBench {
   ScriptedDesktop desktop;
   entry::Form1 form{desktop};
-  report::SimpleMetrics metrics;
+  platform::SimpleMetrics metrics;
   KeepingDevice device;
   report::RecordedJob job{metrics, &device};
   report::Report report{form, job};

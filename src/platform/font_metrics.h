@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace report {
+namespace platform {
 
 struct FontSpec {
   std::string name = "Times New Roman";
@@ -33,4 +33,4 @@ class SimpleMetrics : public FontMetrics {
   double LineHeight(const FontSpec& font) override { return font.size / 60.0; }
 };
 
-}  // namespace report
+}  // namespace platform
