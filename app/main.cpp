@@ -30,9 +30,13 @@ int main(int argc, char** argv) {
   report::RecordedJob printer(metrics, &device);
   report::Report report(form, printer);
 
-  form.Open.Click = [&] { logfile::Open_Click(form); };
-  form.Save.Click = [&] { logfile::Save_Click(form); };
-  form.SaveAs.Click = [&] { logfile::SaveAs_Click(form); };
+  // The File menu keeps the name chosen last for the run of the program.
+  logfile::SystemFileSystem fileSystem;
+  logfile::FileCommands files(form, fileSystem);
+
+  form.Open.Click = [&] { files.Open_Click(); };
+  form.Save.Click = [&] { files.Save_Click(); };
+  form.SaveAs.Click = [&] { files.SaveAs_Click(); };
   form.MenuPrint.Click = [&] { report.MenuPrint_Click(); };
   form.MenuBackground.Click = [&] { info.ShowBackground(); };
   form.MenuInstruct.Click = [&] { info.ShowInstructions(); };

@@ -59,6 +59,11 @@ logfile::LogFileContents LargestBoringLog() {
   return log;
 }
 
+logfile::FileSystem& TheFileSystem() {
+  static logfile::SystemFileSystem fs;
+  return fs;
+}
+
 struct Fixture {
   std::string folder;
   std::string path;
@@ -71,7 +76,7 @@ struct Fixture {
     std::string content = logfile::FormatLogFile(LargestBoringLog());
     bytes = content.size();
     std::string reason;
-    if (!logfile::ReplaceFile(logfile::RealFileSystem(), path, content, &reason)) std::abort();
+    if (!logfile::ReplaceFile(TheFileSystem(), path, content, &reason)) std::abort();
   }
   ~Fixture() { std::filesystem::remove_all(folder); }
 };
@@ -85,7 +90,7 @@ void ReadFileBytes(benchmark::State& state) {
   Fixture& f = TheFile();
   for (auto _ : state) {
     std::string contents, reason;
-    if (!logfile::ReadWholeFile(logfile::RealFileSystem(), f.path, &contents, &reason))
+    if (!logfile::ReadWholeFile(TheFileSystem(), f.path, &contents, &reason))
       state.SkipWithError(reason.c_str());
     benchmark::DoNotOptimize(contents.data());
   }
@@ -103,7 +108,7 @@ void OpenLog(benchmark::State& state) {
     auto form = std::make_unique<entry::Form1>(desktop);
     form->Load();
     state.ResumeTiming();
-    logfile::Open_Click(*form);
+    logfile::FileCommands(*form, TheFileSystem()).Open_Click();
     state.PauseTiming();
     if (form->RecordCount != logfile::kMaxRecords) state.SkipWithError("the log did not open");
     form.reset();
@@ -119,9 +124,10 @@ void OpenLogOverLargeLog(benchmark::State& state) {
   desktop.path = f.path;
   entry::Form1 form(desktop);
   form.Load();
-  logfile::Open_Click(form);
+  logfile::FileCommands files(form, TheFileSystem());
+  files.Open_Click();
   if (form.RecordCount != logfile::kMaxRecords) state.SkipWithError("the log did not open");
-  for (auto _ : state) logfile::Open_Click(form);
+  for (auto _ : state) files.Open_Click();
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes));
 }
 
@@ -133,10 +139,11 @@ void SaveLog(benchmark::State& state) {
   desktop.path = f.path;
   entry::Form1 form(desktop);
   form.Load();
-  logfile::Open_Click(form);
+  logfile::FileCommands files(form, TheFileSystem());
+  files.Open_Click();
   for (auto _ : state) {
     form.LogSaved = false;
-    logfile::Save_Click(form);
+    files.Save_Click();
     if (!form.LogSaved) state.SkipWithError("the log was not saved");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes));
@@ -146,7 +153,7 @@ void SaveLog(benchmark::State& state) {
 void ParseOnly(benchmark::State& state) {
   Fixture& f = TheFile();
   std::string contents, reason;
-  logfile::ReadWholeFile(logfile::RealFileSystem(), f.path, &contents, &reason);
+  logfile::ReadWholeFile(TheFileSystem(), f.path, &contents, &reason);
   for (auto _ : state) {
     auto log = logfile::ParseLogFile(contents);
     benchmark::DoNotOptimize(log);
@@ -159,14 +166,14 @@ void ParseOnly(benchmark::State& state) {
 void CheckOnly(benchmark::State& state) {
   Fixture& f = TheFile();
   std::string contents, reason;
-  logfile::ReadWholeFile(logfile::RealFileSystem(), f.path, &contents, &reason);
+  logfile::ReadWholeFile(TheFileSystem(), f.path, &contents, &reason);
   for (auto _ : state) benchmark::DoNotOptimize(logfile::CheckLogFile(contents));
 }
 
 void ParseIntoReused(benchmark::State& state) {
   Fixture& f = TheFile();
   std::string contents, reason;
-  logfile::ReadWholeFile(logfile::RealFileSystem(), f.path, &contents, &reason);
+  logfile::ReadWholeFile(TheFileSystem(), f.path, &contents, &reason);
   logfile::LogFileContents log;
   for (auto _ : state) benchmark::DoNotOptimize(logfile::ParseLogFileInto(contents, log));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Reading a whole log file and replacing one safely, over the few system calls they need.
+// Reading a whole log file and replacing one safely, over the few file system calls they need.
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -9,26 +9,58 @@
 
 namespace logfile {
 
-// The system calls that opening and saving a log make, one virtual function each, so that
-// tests can make one of them fail as a read-only folder or a full disk would (the tests run as
-// root, where permissions do not bite). This class itself makes the real calls.
-// Each returns what the system call does on success (a descriptor, a count, 0) and -errno on
-// failure.
+// The file system calls that opening and saving a log make, one virtual function each, so
+// that tests can put an in-memory file system in its place and fail any step as a read-only
+// folder, a write-protected file or a full disk would (the tests run as root, where
+// permissions do not bite). Each returns what the system call does on success (a descriptor,
+// a count, 0) and -errno on failure.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  virtual int Open(const std::string& path, int flags, mode_t mode);
-  virtual int FileStatus(int fd, struct stat* status);
-  virtual long Read(int fd, char* buffer, size_t size);
-  virtual long Write(int fd, const char* data, size_t size);
-  virtual int Sync(int fd);
-  virtual int Close(int fd);
-  virtual int Rename(const std::string& from, const std::string& to);
-  virtual int Remove(const std::string& path);
+  virtual int Open(const std::string& path, int flags, mode_t mode) = 0;  // open
+  virtual int Status(const std::string& path, struct stat* status) = 0;      // stat
+  virtual int LinkStatus(const std::string& path, struct stat* status) = 0;  // lstat
+  virtual int RealPath(const std::string& path, std::string* resolved) = 0;  // realpath
+  // 0 when the user may write the file itself (access W_OK with the effective ids).
+  virtual int MayWrite(const std::string& path) = 0;
+  virtual int FileStatus(int fd, struct stat* status) = 0;  // fstat
+  virtual long Read(int fd, char* buffer, size_t size) = 0;  // read, from where the last ended
+  virtual long Write(int fd, const char* data, size_t size, off_t offset) = 0;  // pwrite
+  virtual int Truncate(int fd, off_t size) = 0;                                 // ftruncate
+  // Sets aside room on the disk for size bytes without changing the file's size, so that
+  // writing them cannot find the disk full; 0 also where the file system cannot set it aside.
+  virtual int Reserve(int fd, off_t size) = 0;
+  virtual int ChangeMode(int fd, mode_t mode) = 0;                  // fchmod
+  virtual int ChangeOwner(int fd, uid_t owner, gid_t group) = 0;    // fchown; -1 keeps one
+  virtual int Sync(int fd) = 0;                                     // fsync
+  virtual int Close(int fd) = 0;
+  virtual int Rename(const std::string& from, const std::string& to) = 0;
+  virtual int Remove(const std::string& path) = 0;  // unlink
+  // Makes the last changes to the folder's names last (fsync of the folder).
+  virtual int SyncFolder(const std::string& path) = 0;
 };
 
 // The one that makes the real calls.
-FileSystem& RealFileSystem();
+class SystemFileSystem final : public FileSystem {
+ public:
+  int Open(const std::string& path, int flags, mode_t mode) override;
+  int Status(const std::string& path, struct stat* status) override;
+  int LinkStatus(const std::string& path, struct stat* status) override;
+  int RealPath(const std::string& path, std::string* resolved) override;
+  int MayWrite(const std::string& path) override;
+  int FileStatus(int fd, struct stat* status) override;
+  long Read(int fd, char* buffer, size_t size) override;
+  long Write(int fd, const char* data, size_t size, off_t offset) override;
+  int Truncate(int fd, off_t size) override;
+  int Reserve(int fd, off_t size) override;
+  int ChangeMode(int fd, mode_t mode) override;
+  int ChangeOwner(int fd, uid_t owner, gid_t group) override;
+  int Sync(int fd) override;
+  int Close(int fd) override;
+  int Rename(const std::string& from, const std::string& to) override;
+  int Remove(const std::string& path) override;
+  int SyncFolder(const std::string& path) override;
+};
 
 // A log file larger than this is not read: it cannot be a log (32767 records of long texts
 // take some tens of megabytes) and would only fill the memory.
@@ -39,12 +71,26 @@ inline constexpr size_t kMaxLogFileBytes = size_t{512} << 20;
 bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* contents,
                    std::string* reason);
 
+// What a failed ReplaceFile left of the file that stood at the path.
+enum class OldFile {
+  None,         // there was none
+  Kept,         // it is as it was
+  WrittenBack,  // it was written in place, and its old bytes were written back
+  Damaged,      // it was written in place and could not be written back: it may hold anything
+};
+
 // Replaces the file at path (or creates it) with bytes so that a failure never costs the old
 // file: the bytes go to a new file in the same folder, are flushed to the disk, and only then is
 // the new file renamed over the old one (a symbolic link is followed, so the file it names is
-// replaced). An existing file's permissions are kept. On failure returns false with the reason
-// in *reason; the old file is as it was and the new one is removed.
+// replaced). An existing file's permissions, and its owner and group where the system lets
+// them be set, are kept.
+// A file the user may not write is refused, even where the folder would allow the rename. A
+// file with more than one hard link, or one in a folder that refuses the new file, is written
+// in place, so that it stays the same file; its old bytes are read first and written back when
+// the write fails.
+// On failure returns false with the reason in *reason and, when oldFile is given, what became
+// of the old file; a new file made on the way is removed.
 bool ReplaceFile(FileSystem& fs, const std::string& path, std::string_view bytes,
-                 std::string* reason);
+                 std::string* reason, OldFile* oldFile = nullptr);
 
 }  // namespace logfile

@@ -15,6 +15,7 @@
 #include "entry/form1.h"
 #include "logfile/log_file_format.h"
 #include "logfile/temp_folder.h"
+#include "support/memory_file_system.h"
 #include "support/scripted_desktop.h"
 #include "support/user_actions.h"
 
@@ -115,11 +116,9 @@ struct FileCommands : ::testing::Test {
   TempFolder folder;
   ScriptedDesktop desktop;
   Form1 form{desktop};
-  void SetUp() override {
-    logfile::CommandState() = {};
-    form.Load();
-  }
-  void TearDown() override { logfile::CommandState() = {}; }
+  logfile::SystemFileSystem system;
+  logfile::FileCommands commands{form, system};
+  void SetUp() override { form.Load(); }
 
   // A log written by this program, in the temporary folder.
   std::string File(const std::string& name, const LogFileContents& log) {
@@ -127,7 +126,7 @@ struct FileCommands : ::testing::Test {
   }
   void Open(const std::string& path) {
     desktop.AnswerFile(path);
-    logfile::Open_Click(form);
+    commands.Open_Click();
   }
   void ShowTab2() { form.TabStrip1.UserSelectTab(2); }
   // A boring log of n records in the window, as typing would leave it.
@@ -150,7 +149,7 @@ TEST_F(FileCommands, EachLogTypeRoundTripsThroughTheWindow) {
     const std::string first = File("first.cvn", log);
     Open(first);
     desktop.AnswerFile(folder.Path("second.cvn"));
-    logfile::SaveAs_Click(form);
+    commands.SaveAs_Click();
     // The quote in the comments is left out; everything else comes back byte for byte.
     LogFileContents expected = log;
     expected.Comments.erase(std::remove(expected.Comments.begin(), expected.Comments.end(), '"'),
@@ -222,7 +221,7 @@ TEST_F(FileCommands, ReaderFlags) {
     };
     if (!start.saved) desktop.AnswerMsgBox(MsgResult::Yes);
     desktop.AnswerFile(path);
-    logfile::Open_Click(window);
+    logfile::FileCommands(window, system).Open_Click();
     ASSERT_TRUE(desktop.AllAnswered());
     EXPECT_TRUE(loadingWhileMethodsSet);
     EXPECT_FALSE(window.LoadingLog);
@@ -347,7 +346,7 @@ TEST_F(FileCommands, BadFilesGetAWarningAndChangeNothing) {
     SCOPED_TRACE(c.name);
     const std::string path = folder.Write("bad.cvn", c.bytes);
     desktop.AnswerMsgBox(MsgResult::Yes).AnswerFile(path).AnswerMsgBox(MsgResult::OK);
-    logfile::Open_Click(form);
+    commands.Open_Click();
     const ShownPrompt& warning = desktop.Last();
     EXPECT_EQ(warning.title, "Warning");
     EXPECT_EQ(warning.icon, MsgIcon::Exclamation);
@@ -365,7 +364,7 @@ TEST_F(FileCommands, BadFilesGetAWarningAndChangeNothing) {
   desktop.AnswerMsgBox(MsgResult::Yes)
       .AnswerFile(folder.Path("missing.cvn"))
       .AnswerMsgBox(MsgResult::OK);
-  logfile::Open_Click(form);
+  commands.Open_Click();
   EXPECT_EQ(desktop.Last().text, "The log file could not be opened:\r\n" +
                                      folder.Path("missing.cvn") +
                                      "\r\nThe file does not exist.\r\n\r\n"
@@ -381,7 +380,7 @@ TEST_F(FileCommands, OpenAsksBeforeUnsavedEditsAreReplaced) {
   const WindowState before = Snapshot(form);
 
   desktop.AnswerMsgBox(MsgResult::No);
-  logfile::Open_Click(form);
+  commands.Open_Click();
   EXPECT_EQ(desktop.Last().text, kOpenWarning);
   EXPECT_EQ(desktop.Last().title, "Warning");
   EXPECT_EQ(desktop.Last().buttons, MsgButtons::YesNo);
@@ -391,7 +390,7 @@ TEST_F(FileCommands, OpenAsksBeforeUnsavedEditsAreReplaced) {
   EXPECT_TRUE(Snapshot(form) == before);
 
   desktop.AnswerMsgBox(MsgResult::Yes).AnswerFile(std::nullopt);
-  logfile::Open_Click(form);
+  commands.Open_Click();
   EXPECT_TRUE(Snapshot(form) == before);
 
   desktop.AnswerMsgBox(MsgResult::Yes);
@@ -408,13 +407,13 @@ TEST_F(FileCommands, OpenRebuildsTheSamplingMethodsWhateverHappened) {
   form.Methods.SetText("A\r\nB");
   form.SamplerDropDown.ClearItems();
   desktop.AnswerFile(std::nullopt);
-  logfile::Open_Click(form);
+  commands.Open_Click();
   EXPECT_EQ(form.SamplerDropDown.Items(), (std::vector<std::string>{"A", "B", ""}));
 }
 
 TEST_F(FileCommands, TheDialogsAndTheNameChosenLast) {
   desktop.AnswerFile(std::nullopt);
-  logfile::Open_Click(form);
+  commands.Open_Click();
   const platform::FileDialogRequest open = desktop.Last().dialog;
   EXPECT_FALSE(open.save);
   EXPECT_EQ(open.title, "Open Corvane File");
@@ -426,7 +425,7 @@ TEST_F(FileCommands, TheDialogsAndTheNameChosenLast) {
 
   // A refused name is still the name chosen last.
   desktop.AnswerFile(folder.Path("notes.txt")).AnswerMsgBox(MsgResult::OK);
-  logfile::SaveAs_Click(form);
+  commands.SaveAs_Click();
   const platform::FileDialogRequest save = desktop.shown[1].dialog;
   EXPECT_TRUE(save.save);
   EXPECT_EQ(save.title, "SaveAs Corvane File");
@@ -437,13 +436,13 @@ TEST_F(FileCommands, TheDialogsAndTheNameChosenLast) {
   EXPECT_EQ(save.initialName, "");
 
   desktop.AnswerFile(std::nullopt);  // a cancel does not change it
-  logfile::Open_Click(form);
+  commands.Open_Click();
   EXPECT_EQ(desktop.Last().dialog.initialName, folder.Path("notes.txt"));
 
   const std::string path = File("log.cvn", BoringLog(1));
   Open(path);
   desktop.AnswerFile(std::nullopt);
-  logfile::SaveAs_Click(form);
+  commands.SaveAs_Click();
   EXPECT_EQ(desktop.Last().dialog.initialName, path);
 }
 
@@ -468,7 +467,7 @@ TEST_F(FileCommands, TheNameRule) {
     SCOPED_TRACE(path);
     desktop.AnswerFile(path);
     if (!allowed) desktop.AnswerMsgBox(MsgResult::OK);
-    EXPECT_EQ(logfile::AskSaveFileName(form), allowed ? std::optional(path) : std::nullopt);
+    EXPECT_EQ(commands.AskSaveFileName(), allowed ? std::optional(path) : std::nullopt);
     if (!allowed) {
       EXPECT_EQ(desktop.Last().text, kNameRefused);
       EXPECT_EQ(desktop.Last().title, "Warning");
@@ -478,7 +477,7 @@ TEST_F(FileCommands, TheNameRule) {
   }
   // No rule on opening.
   desktop.AnswerFile("/a.b/c.d/notes.txt");
-  EXPECT_EQ(logfile::AskOpenFileName(form), "/a.b/c.d/notes.txt");
+  EXPECT_EQ(commands.AskOpenFileName(), "/a.b/c.d/notes.txt");
 
   EXPECT_EQ(logfile::CountChar("", '.'), 0);
   EXPECT_EQ(logfile::CountChar("a.b.c", '.'), 2);
@@ -489,7 +488,7 @@ TEST_F(FileCommands, SaveAndSaveAs) {
   Enter(3);
   // Save without a path asks; a cancel writes nothing.
   desktop.AnswerFile(std::nullopt);
-  logfile::Save_Click(form);
+  commands.Save_Click();
   EXPECT_EQ(desktop.Last().dialog.title, "SaveAs Corvane File");
   EXPECT_TRUE(folder.Names().empty());
   EXPECT_FALSE(form.LogSaved);
@@ -497,13 +496,13 @@ TEST_F(FileCommands, SaveAndSaveAs) {
 
   // A refused name writes nothing either.
   desktop.AnswerFile(folder.Path("log.txt")).AnswerMsgBox(MsgResult::OK);
-  logfile::Save_Click(form);
+  commands.Save_Click();
   EXPECT_TRUE(folder.Names().empty());
   EXPECT_EQ(form.LogFilePath, "");
 
   const std::string path = folder.Path("log.cvn");
   desktop.AnswerFile(path);
-  logfile::Save_Click(form);
+  commands.Save_Click();
   EXPECT_EQ(form.LogFilePath, path);
   EXPECT_TRUE(form.LogSaved);
   LogFileContents expected;
@@ -515,7 +514,7 @@ TEST_F(FileCommands, SaveAndSaveAs) {
   testing_support::Type(form.ID, "0");
   Edited();
   const size_t prompts = desktop.shown.size();
-  logfile::Save_Click(form);
+  commands.Save_Click();
   EXPECT_EQ(desktop.shown.size(), prompts);
   EXPECT_TRUE(form.LogSaved);
   expected.ID = "B-10";
@@ -525,11 +524,11 @@ TEST_F(FileCommands, SaveAndSaveAs) {
   testing_support::Type(form.ID, "0");
   Edited();
   desktop.AnswerFile(std::nullopt);
-  logfile::SaveAs_Click(form);
+  commands.SaveAs_Click();
   EXPECT_EQ(form.LogFilePath, path);
   EXPECT_FALSE(form.LogSaved);
   desktop.AnswerFile(folder.Path("copy.cvn"));
-  logfile::SaveAs_Click(form);
+  commands.SaveAs_Click();
   EXPECT_EQ(form.LogFilePath, folder.Path("copy.cvn"));
   EXPECT_TRUE(form.LogSaved);
   expected.ID = "B-100";
@@ -540,55 +539,92 @@ TEST_F(FileCommands, SaveAndSaveAs) {
   Form1 fresh(desktop);
   fresh.Load();
   desktop.AnswerFile(folder.Path("new.cvn"));
-  logfile::Save_Click(fresh);
+  logfile::FileCommands(fresh, system).Save_Click();
   EXPECT_EQ(folder.Read("new.cvn"), FormatLogFile(LogFileContents{}));
 }
 
-// A folder without the right to write and a full disk, made by failing the system calls (the
-// tests run as root, where permissions do not bite).
-TEST_F(FileCommands, AFailedSaveSaysWhyAndKeepsTheOldFile) {
-  struct Faulty : logfile::FileSystem {
-    int createError = 0, writeError = 0;
-    int Open(const std::string& path, int flags, mode_t mode) override {
-      if (createError && (flags & O_CREAT)) return -createError;
-      return FileSystem::Open(path, flags, mode);
-    }
-    long Write(int fd, const char* data, size_t size) override {
-      if (writeError) {
-        FileSystem::Write(fd, data, size / 2);
-        return -writeError;
-      }
-      return FileSystem::Write(fd, data, size);
-    }
+// Saves on a file system in memory whose user is not root: one refused, one that fails, one
+// that must write the file in place. The message says why and what the file of that name holds
+// now; the file keeps its bytes, mode, owner and links, and the window keeps its log.
+TEST_F(FileCommands, AFailedSaveSaysWhyAndWhatTheFileHolds) {
+  using Step = testing_support::MemoryFileSystem::Step;
+  const std::string kept = "\r\n\r\nThe log was NOT saved; a file of that name keeps what it held.";
+  struct Case {
+    std::string name;
+    bool fileThere;
+    mode_t fileMode, folderMode;
+    uid_t fileOwner;
+    Step step;  // fails with error; Step::Open with error 0 fails nothing
+    int error, times;
+    size_t capacity;
+    std::string end;  // of the message, after the path
   };
-  const std::string path = folder.Write("log.cvn", "old bytes");
-  form.LogFilePath = path;
+  const Case cases[] = {
+      {"write-protected", true, 0444, 0755, 1000, Step::Open, 0, 0, SIZE_MAX,
+       "The file is write-protected." + kept},
+      {"write-protected, another user's", true, 0444, 0777, 2000, Step::Open, 0, 0, SIZE_MAX,
+       "The file is write-protected." + kept},
+      {"a full disk", true, 0644, 0755, 1000, Step::Open, 0, 0, 100,
+       "The disk is full." + kept},
+      {"a disk error", true, 0644, 0755, 1000, Step::Write, EIO, 1, SIZE_MAX,
+       "The disk could not be written." + kept},
+      {"no file, a folder without the right to write", false, 0644, 0555, 1000, Step::Open, 0, 0,
+       SIZE_MAX, "There is no right to write in that folder.\r\n\r\nThe log was NOT saved."},
+      {"no file, a full disk", false, 0644, 0755, 1000, Step::Open, 0, 0, 100,
+       "The disk is full.\r\n\r\nThe log was NOT saved."},
+      {"in place, a full disk", true, 0644, 0555, 1000, Step::Open, 0, 0, 100,
+       "The disk is full." + kept},
+      {"in place, a disk error", true, 0644, 0555, 1000, Step::Write, EIO, 1, SIZE_MAX,
+       "The disk could not be written.\r\n\r\nThe log was NOT saved; the file was written back"
+       " to what it held."},
+      {"in place, a disk error also on writing back", true, 0644, 0555, 1000, Step::Write, EIO,
+       2, SIZE_MAX,
+       "The disk could not be written.\r\n\r\nThe log was NOT saved, and the file could not be"
+       " written back to what it held: it may now hold part of the log. Save the log again, or"
+       " under another name."},
+  };
   Enter(40);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::MemoryFileSystem fs;
+    fs.AddFolder("/logs", c.folderMode, 1000, 1000);
+    const std::string path = "/logs/log.cvn";
+    if (c.fileThere) fs.AddFile(path, "old bytes", c.fileMode, c.fileOwner, 1000);
+    const auto before = fs.At(path);
+    fs.uid = fs.gid = 1000;
+    fs.capacity = c.capacity;
+    if (c.error) fs.Fail(c.step, c.error, 1, c.times);
+    logfile::FileCommands onFake(form, fs);
+    form.LogFilePath = path;
+    form.LogSaved = false;
+    const WindowState window = Snapshot(form);
 
-  for (int step = 0; step < 2; ++step) {
-    Faulty faulty;
-    (step == 0 ? faulty.createError : faulty.writeError) = step == 0 ? EACCES : ENOSPC;
-    logfile::CommandState().fileSystem = &faulty;
     desktop.AnswerMsgBox(MsgResult::OK);
-    logfile::Save_Click(form);
+    onFake.Save_Click();
     EXPECT_EQ(desktop.Last().title, "Warning");
     EXPECT_EQ(desktop.Last().icon, MsgIcon::Exclamation);
-    EXPECT_EQ(desktop.Last().text,
-              "The log could not be saved as\r\n" + path + "\r\n" +
-                  (step == 0 ? "There is no right to write in that folder." : "The disk is full.") +
-                  "\r\n\r\nThe log was NOT saved; a file of that name keeps what it held.");
-    EXPECT_EQ(folder.Read("log.cvn"), "old bytes");
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"log.cvn"});
-    EXPECT_FALSE(form.LogSaved);
-    EXPECT_EQ(form.LogFilePath, path);
+    EXPECT_EQ(desktop.Last().text, "The log could not be saved as\r\n" + path + "\r\n" + c.end);
+    EXPECT_TRUE(Snapshot(form) == window);
+    EXPECT_EQ(fs.Names("/logs"), c.fileThere ? std::vector<std::string>{"log.cvn"}
+                                             : std::vector<std::string>{});
+    EXPECT_EQ(fs.OpenCount(), 0u);
+    if (!c.fileThere) continue;
+    auto after = fs.At(path);
+    ASSERT_TRUE(after);
+    if (c.times == 2) {  // damaged: only the bytes changed
+      EXPECT_NE(after->bytes, "old bytes");
+      after->bytes = "old bytes";
+    }
+    EXPECT_EQ(after, before);
   }
 
   // Save As into a folder that is not there: the log keeps its file.
-  logfile::CommandState().fileSystem = &logfile::RealFileSystem();
+  form.LogFilePath = folder.Path("log.cvn");
   desktop.AnswerFile(folder.Path("gone/log.cvn")).AnswerMsgBox(MsgResult::OK);
-  logfile::SaveAs_Click(form);
-  EXPECT_NE(desktop.Last().text.find("The folder does not exist."), std::string::npos);
-  EXPECT_EQ(form.LogFilePath, path);
+  commands.SaveAs_Click();
+  EXPECT_EQ(desktop.Last().text, "The log could not be saved as\r\n" + folder.Path("gone/log.cvn") +
+                                     "\r\nThe folder does not exist.\r\n\r\nThe log was NOT saved.");
+  EXPECT_EQ(form.LogFilePath, folder.Path("log.cvn"));
   EXPECT_FALSE(form.LogSaved);
 }
 

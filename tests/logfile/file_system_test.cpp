@@ -3,7 +3,9 @@
 #include "logfile/file_system.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <string>
 
 #include "logfile/temp_folder.h"
+#include "support/memory_file_system.h"
 
 namespace {
 
@@ -25,43 +28,14 @@ using logfile::ReadWholeFile;
 using logfile::ReplaceFile;
 using testing_support::TempFolder;
 
-// Fails one kind of call with the given error; the others are the real ones.
-struct FaultyFileSystem : FileSystem {
-  enum class Step { None, Create, Write, Sync, Close, Rename, Read } failing = Step::None;
-  int error = 0;
-  int Open(const std::string& path, int flags, mode_t mode) override {
-    if (failing == Step::Create && (flags & O_CREAT)) return -error;
-    return FileSystem::Open(path, flags, mode);
-  }
-  long Write(int fd, const char* data, size_t size) override {
-    // A full disk takes part of the bytes, then refuses the rest.
-    if (failing == Step::Write) {
-      if (!wrotePart) {
-        wrotePart = true;
-        return FileSystem::Write(fd, data, size / 2);
-      }
-      return -error;
-    }
-    return FileSystem::Write(fd, data, size);
-  }
-  int Sync(int fd) override { return failing == Step::Sync ? -error : FileSystem::Sync(fd); }
-  int Close(int fd) override {
-    int r = FileSystem::Close(fd);
-    return failing == Step::Close ? -error : r;
-  }
-  int Rename(const std::string& from, const std::string& to) override {
-    return failing == Step::Rename ? -error : FileSystem::Rename(from, to);
-  }
-  long Read(int fd, char* buffer, size_t size) override {
-    return failing == Step::Read ? -error : FileSystem::Read(fd, buffer, size);
-  }
-  bool wrotePart = false;
-};
+using testing_support::MemoryFileSystem;
+using Step = MemoryFileSystem::Step;
+using logfile::OldFile;
 
 TEST(ReadWholeFile, ReadsTheBytesOrSaysWhyNot) {
   TempFolder folder;
   const std::string file = folder.Write("log.cvn", std::string("a\r\nb\0c\xff", 7));
-  FileSystem& real = logfile::RealFileSystem();
+  logfile::SystemFileSystem real;
   std::string contents, reason;
   ASSERT_TRUE(ReadWholeFile(real, file, &contents, &reason)) << reason;
   EXPECT_EQ(contents, std::string("a\r\nb\0c\xff", 7));
@@ -83,16 +57,17 @@ TEST(ReadWholeFile, ReadsTheBytesOrSaysWhyNot) {
     EXPECT_EQ(contents, "kept");
   }
 
-  FaultyFileSystem faulty;
-  faulty.failing = FaultyFileSystem::Step::Read;
-  faulty.error = EIO;
-  EXPECT_FALSE(ReadWholeFile(faulty, file, &contents, &reason));
+  MemoryFileSystem faulty;
+  faulty.AddFile("/log.cvn", "a log");
+  faulty.Fail(Step::Read, EIO);
+  EXPECT_FALSE(ReadWholeFile(faulty, "/log.cvn", &contents, &reason));
   EXPECT_EQ(reason, "The disk could not be read.");
+  EXPECT_EQ(faulty.OpenCount(), 0u);
 }
 
 TEST(ReplaceFile, CreatesOrReplacesAndKeepsPermissions) {
   TempFolder folder;
-  FileSystem& real = logfile::RealFileSystem();
+  logfile::SystemFileSystem real;
   std::string reason;
   const std::string file = folder.Path("new.cvn");
   ASSERT_TRUE(ReplaceFile(real, file, "first", &reason)) << reason;
@@ -114,46 +89,327 @@ TEST(ReplaceFile, CreatesOrReplacesAndKeepsPermissions) {
 }
 
 TEST(ReplaceFile, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoOtherFile) {
-  using Step = FaultyFileSystem::Step;
   struct Case {
     Step step;
     int error;
     const char* reason;
   };
   const Case cases[] = {
-      {Step::Create, EACCES, "There is no right to write in that folder."},
       {Step::Create, EROFS, "The disk is read-only."},
+      {Step::Create, ENOSPC, "The disk is full."},
       {Step::Write, ENOSPC, "The disk is full."},
       {Step::Write, EDQUOT, "The disk quota is used up."},
       {Step::Sync, EIO, "The disk could not be written."},
       {Step::Close, ENOSPC, "The disk is full."},
       {Step::Rename, EXDEV, "System error 18: Invalid cross-device link."},
+      {Step::MayWrite, EROFS, "The disk is read-only."},
   };
   const std::string big(100000, 'x');
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
-    TempFolder folder;
-    const std::string file = folder.Write("log.cvn", "old bytes");
-    FaultyFileSystem faulty;
-    faulty.failing = c.step;
-    faulty.error = c.error;
+    MemoryFileSystem fs;
+    fs.AddFolder("/logs");
+    fs.AddFile("/logs/log.cvn", "old bytes", 0640, 1000, 1000);
+    const auto before = fs.At("/logs/log.cvn");
+    fs.Fail(c.step, c.error);
     std::string reason;
-    EXPECT_FALSE(ReplaceFile(faulty, file, big, &reason));
+    OldFile left = OldFile::None;
+    EXPECT_FALSE(ReplaceFile(fs, "/logs/log.cvn", big, &reason, &left));
     EXPECT_EQ(reason, c.reason);
-    EXPECT_EQ(folder.Read("log.cvn"), "old bytes");
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"log.cvn"});
+    EXPECT_EQ(left, OldFile::Kept);
+    EXPECT_EQ(fs.At("/logs/log.cvn"), before);
+    EXPECT_EQ(fs.Names("/logs"), std::vector<std::string>{"log.cvn"});
+    EXPECT_EQ(fs.OpenCount(), 0u);
+  }
+}
+
+// A user who may not write the file itself is refused, though the folder would allow the
+// rename; root may write any file, as with any editor.
+TEST(ReplaceFile, AWriteProtectedFileIsRefused) {
+  struct Case {
+    const char* name;
+    mode_t mode;
+    uid_t owner, user;
+    gid_t group;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"the user's own, read-only", 0444, 1000, 1000, 1000, false},
+      {"the user's own, writable by others only", 0466, 1000, 1000, 1000, false},
+      {"another user's, read-only", 0444, 2000, 1000, 1000, false},
+      {"another user's, writable by its owner only", 0644, 2000, 1000, 1000, false},
+      {"another user's, writable by the group", 0664, 2000, 1000, 1000, true},
+      {"root saving a read-only file", 0444, 2000, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryFileSystem fs;
+    fs.AddFolder("/logs", 0777);
+    fs.AddFile("/logs/log.cvn", "old bytes", c.mode, c.owner, 1000);
+    const auto before = fs.At("/logs/log.cvn");
+    fs.uid = c.user;
+    fs.gid = c.group;
+    std::string reason;
+    OldFile left = OldFile::None;
+    EXPECT_EQ(ReplaceFile(fs, "/logs/log.cvn", "new bytes", &reason, &left), c.saved) << reason;
+    auto after = fs.At("/logs/log.cvn");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->mode, c.mode);
+    EXPECT_EQ(fs.Names("/logs"), std::vector<std::string>{"log.cvn"});
+    if (c.saved) {
+      EXPECT_EQ(after->bytes, "new bytes");
+    } else {
+      EXPECT_EQ(reason, "The file is write-protected.");
+      EXPECT_EQ(left, OldFile::Kept);
+      EXPECT_EQ(after, before);
+    }
+  }
+}
+
+// Where a new file cannot take the old one's place as the same file, the file itself is
+// written: a folder that refuses the new file or the rename, and a file with other links.
+// Owner, group, permissions and links stay; every link sees the saved log.
+TEST(ReplaceFile, WritesInPlaceWhereANewFileWouldNotBeTheSameFile) {
+  struct Case {
+    const char* name;
+    mode_t folderMode;
+    uid_t folderOwner, fileOwner, user;
+    bool secondLink;
+  };
+  const Case cases[] = {
+      {"a folder the user may not write", 0555, 1000, 1000, 1000, false},
+      {"a sticky folder, another user's file", 01777, 0, 2000, 1000, false},
+      {"two hard links", 0755, 1000, 1000, 1000, true},
+      {"two hard links, root saving", 0755, 0, 2000, 0, true},
+  };
+  for (const Case& c : cases) {
+    for (const std::string bytes : {"longer new bytes", "new"}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << bytes);
+      MemoryFileSystem fs;
+      fs.AddFolder("/logs", c.folderMode, c.folderOwner, 1000);
+      fs.AddFile("/logs/log.cvn", "old bytes", 0666, c.fileOwner, 1000);
+      if (c.secondLink) fs.AddHardLink("/logs/log.cvn", "/logs/other.cvn");
+      auto expected = *fs.At("/logs/log.cvn");
+      expected.bytes = bytes;
+      fs.uid = fs.gid = c.user;
+      std::string reason;
+      ASSERT_TRUE(ReplaceFile(fs, "/logs/log.cvn", bytes, &reason)) << reason;
+      EXPECT_EQ(fs.At("/logs/log.cvn"), expected);
+      if (c.secondLink) {
+        EXPECT_EQ(fs.At("/logs/other.cvn"), expected);
+      }
+      EXPECT_EQ(fs.Names("/logs").size(), c.secondLink ? 2u : 1u);
+      EXPECT_EQ(fs.OpenCount(), 0u);
+    }
+  }
+}
+
+// A write in place that fails keeps the old file, or writes its old bytes back; only when that
+// fails too may the file hold part of the log.
+TEST(ReplaceFile, AFailedWriteInPlaceWritesTheOldBytesBack) {
+  struct Case {
+    Step step;
+    int error, times;
+    OldFile left;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {Step::Open, EACCES, 1, OldFile::Kept, "There is no right to write in that folder."},
+      {Step::FileStatus, EIO, 1, OldFile::Kept, "The disk could not be read."},
+      {Step::Read, EIO, 1, OldFile::Kept, "The disk could not be read."},
+      {Step::Reserve, ENOSPC, 1, OldFile::Kept, "The disk is full."},
+      {Step::Write, EIO, 1, OldFile::WrittenBack, "The disk could not be written."},
+      {Step::Truncate, EIO, 1, OldFile::WrittenBack, "The disk could not be written."},
+      {Step::Sync, EIO, 1, OldFile::WrittenBack, "The disk could not be written."},
+      {Step::Write, EIO, 2, OldFile::Damaged, "The disk could not be written."},
+      {Step::Sync, EIO, 2, OldFile::Damaged, "The disk could not be written."},
+  };
+  const std::string old = "old bytes, a log of some length", big(1000, 'x');
+  for (const Case& c : cases) {
+    for (const std::string& bytes : {big, std::string("new")}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(c.step) << " x" << c.times << ", "
+                                      << bytes.size() << " bytes");
+      MemoryFileSystem fs;
+      fs.AddFolder("/logs", 0555, 1000, 1000);
+      fs.AddFile("/logs/log.cvn", old, 0644, 1000, 1000);
+      const auto before = fs.At("/logs/log.cvn");
+      fs.uid = fs.gid = 1000;
+      fs.Fail(c.step, c.error, 1, c.times);
+      std::string reason;
+      OldFile left = OldFile::None;
+      EXPECT_FALSE(ReplaceFile(fs, "/logs/log.cvn", bytes, &reason, &left));
+      EXPECT_EQ(reason, c.reason);
+      EXPECT_EQ(left, c.left);
+      auto after = fs.At("/logs/log.cvn");
+      ASSERT_TRUE(after);
+      if (c.left == OldFile::Damaged) after->bytes = old;
+      EXPECT_EQ(after, before);
+      EXPECT_EQ(fs.Names("/logs"), std::vector<std::string>{"log.cvn"});
+      EXPECT_EQ(fs.OpenCount(), 0u);
+    }
+  }
+}
+
+// The new file takes the old one's owner and group where the system lets the user set them.
+TEST(ReplaceFile, KeepsTheOwnerAndGroupWhereTheSystemLets) {
+  struct Case {
+    const char* name;
+    uid_t user, owner;
+    gid_t userGroup, group;
+    uid_t ownerAfter;
+    gid_t groupAfter;
+  };
+  const Case cases[] = {
+      {"root saving a user's file", 0, 1000, 0, 50, 1000, 50},
+      {"a user saving their own file of their group", 1000, 1000, 1000, 1000, 1000, 1000},
+      {"a user saving their own file of another group", 1000, 1000, 1000, 50, 1000, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryFileSystem fs;
+    fs.AddFolder("/logs", 0777);
+    fs.AddFile("/logs/log.cvn", "old bytes", 0640, c.owner, c.group);
+    fs.uid = c.user;
+    fs.gid = c.userGroup;
+    std::string reason;
+    ASSERT_TRUE(ReplaceFile(fs, "/logs/log.cvn", "new bytes", &reason)) << reason;
+    auto after = fs.At("/logs/log.cvn");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->bytes, "new bytes");
+    EXPECT_EQ(after->owner, c.ownerAfter);
+    EXPECT_EQ(after->group, c.groupAfter);
+    EXPECT_EQ(after->mode, 0640u);
+    EXPECT_EQ(fs.Names("/logs"), std::vector<std::string>{"log.cvn"});
   }
 }
 
 TEST(ReplaceFile, RealFailuresNameTheirReason) {
   TempFolder folder;
-  FileSystem& real = logfile::RealFileSystem();
+  logfile::SystemFileSystem real;
   std::string reason;
   EXPECT_FALSE(ReplaceFile(real, folder.Path("no such folder/log.cvn"), "x", &reason));
   EXPECT_EQ(reason, "The folder does not exist.");
   EXPECT_FALSE(ReplaceFile(real, folder.Path(""), "x", &reason));
   EXPECT_EQ(reason, "That is a folder, not a file.");
   EXPECT_TRUE(folder.Names().empty());
+}
+
+// What stays of a real file: its bytes, mode, owner, group, links and inode.
+struct RealFile {
+  std::string bytes;
+  mode_t mode;
+  uid_t owner;
+  gid_t group;
+  nlink_t links;
+  ino_t inode;
+  bool operator==(const RealFile&) const = default;
+};
+
+RealFile Look(const TempFolder& folder, const std::string& name) {
+  struct stat status {};
+  EXPECT_EQ(::stat(folder.Path(name).c_str(), &status), 0) << name;
+  return {folder.Read(name), status.st_mode & 07777, status.st_uid, status.st_gid,
+          status.st_nlink, status.st_ino};
+}
+
+constexpr uid_t kNobody = 65534;
+
+// ReplaceFile run by the user nobody in a child process (the tests run as root, who may write
+// anything): whether it saved, and the reason when not.
+std::pair<bool, std::string> ReplaceAsNobody(const std::string& path, const std::string& bytes) {
+  int ends[2];
+  if (::pipe(ends) != 0) return {false, "no pipe"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ends[0]);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+      ::_exit(2);
+    logfile::SystemFileSystem fs;
+    std::string reason;
+    const bool saved = ReplaceFile(fs, path, bytes, &reason);
+    (void)!::write(ends[1], reason.data(), reason.size());
+    ::_exit(saved ? 0 : 1);
+  }
+  ::close(ends[1]);
+  std::string reason;
+  char buffer[256];
+  for (long n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) reason.append(buffer, n);
+  ::close(ends[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not become nobody";
+  return {WIFEXITED(status) && WEXITSTATUS(status) == 0, reason};
+}
+
+TEST(ReplaceFile, RealFilesKeepTheirOwnerGroupAndLinks) {
+  TempFolder folder;
+  logfile::SystemFileSystem real;
+  std::string reason;
+
+  // Root saving another user's file: it stays theirs.
+  const std::string theirs = folder.Write("theirs.cvn", "old bytes");
+  ASSERT_EQ(::chown(theirs.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chmod(theirs.c_str(), 0640), 0);
+  RealFile expected = Look(folder, "theirs.cvn");
+  ASSERT_TRUE(ReplaceFile(real, theirs, "new bytes", &reason)) << reason;
+  RealFile after = Look(folder, "theirs.cvn");
+  expected.bytes = "new bytes";
+  expected.inode = after.inode;  // a new file took its place
+  EXPECT_EQ(after, expected);
+
+  // A file with two links stays one file: both names show the saved log.
+  const std::string linked = folder.Write("linked.cvn", "old bytes, longer");
+  ASSERT_EQ(::link(linked.c_str(), folder.Path("other.cvn").c_str()), 0);
+  expected = Look(folder, "linked.cvn");
+  ASSERT_TRUE(ReplaceFile(real, linked, "new", &reason)) << reason;
+  expected.bytes = "new";
+  EXPECT_EQ(Look(folder, "linked.cvn"), expected);
+  EXPECT_EQ(Look(folder, "other.cvn"), expected);
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"linked.cvn", "other.cvn", "theirs.cvn"}));
+}
+
+TEST(ReplaceFile, RealFilesOfAUserWhoIsNotRoot) {
+  TempFolder folder;
+  ASSERT_EQ(::chmod(folder.Path("").c_str(), 0755), 0);
+  auto make = [&](const std::string& name, mode_t mode, uid_t owner) {
+    const std::string path = folder.Write(name, "old bytes of " + name);
+    EXPECT_EQ(::chown(path.c_str(), owner, owner), 0);
+    EXPECT_EQ(::chmod(path.c_str(), mode), 0);
+    return path;
+  };
+  struct Case {
+    const char* name;
+    mode_t folderMode;
+    uid_t folderOwner;
+    mode_t fileMode;
+    uid_t fileOwner;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"write-protected, in the user's folder", 0755, kNobody, 0444, kNobody, false},
+      {"root's read-only file, in the user's folder", 0755, kNobody, 0644, 0, false},
+      {"writable, in a folder the user may not write", 0755, 0, 0644, kNobody, true},
+      {"root's writable file, in a sticky folder", 01777, 0, 0666, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string sub = c.name;
+    ASSERT_EQ(::mkdir(folder.Path(sub).c_str(), c.folderMode), 0);
+    ASSERT_EQ(::chmod(folder.Path(sub).c_str(), c.folderMode), 0);
+    ASSERT_EQ(::chown(folder.Path(sub).c_str(), c.folderOwner, c.folderOwner), 0);
+    const std::string path = make(sub + "/log.cvn", c.fileMode, c.fileOwner);
+    RealFile expected = Look(folder, sub + "/log.cvn");
+
+    const auto [saved, reason] = ReplaceAsNobody(path, "new bytes");
+    EXPECT_EQ(saved, c.saved) << reason;
+    if (c.saved) {
+      expected.bytes = "new bytes";
+    } else {
+      EXPECT_EQ(reason, "The file is write-protected.");
+    }
+    EXPECT_EQ(Look(folder, sub + "/log.cvn"), expected);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path(sub)), {}), 1);
+  }
 }
 
 }  // namespace

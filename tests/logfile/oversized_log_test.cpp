@@ -39,8 +39,10 @@ TEST(OversizedLog, IsRefusedWithAMessageAndKeepsTheOldFileAndTheWindow) {
   form.LogFilePath = path;
   form.LogSaved = false;
 
+  logfile::SystemFileSystem system;
+  logfile::FileCommands commands(form, system);
   desktop.AnswerMsgBox(MsgResult::OK);
-  logfile::Save_Click(form);
+  commands.Save_Click();
   EXPECT_EQ(desktop.Last().title, "Warning");
   EXPECT_EQ(desktop.Last().icon, MsgIcon::Exclamation);
   EXPECT_EQ(desktop.Last().text,
@@ -60,7 +62,7 @@ TEST(OversizedLog, IsRefusedWithAMessageAndKeepsTheOldFileAndTheWindow) {
 
   // Shortened to the limit's side, the same log is saved.
   form.LithologyRecords(1).Description.resize(1000);
-  logfile::Save_Click(form);
+  commands.Save_Click();
   EXPECT_TRUE(form.LogSaved);
   EXPECT_FALSE(folder.Read("log.cvn") == "old bytes");
 }

@@ -1,0 +1,402 @@
+#include "support/memory_file_system.h"
+
+#include <fcntl.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <set>
+
+namespace testing_support {
+
+namespace {
+
+std::string Parent(const std::string& canonical) {
+  const size_t slash = canonical.rfind('/');
+  return slash == 0 || slash == std::string::npos ? "/" : canonical.substr(0, slash);
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+  return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+std::deque<std::string> Split(const std::string& path) {
+  std::deque<std::string> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+MemoryFileSystem::MemoryFileSystem() {
+  nodes_["/"] = std::make_shared<Node>(Node{Entry::Kind::Folder, "", 0755, 0, 0, nextInode_++});
+}
+
+void MemoryFileSystem::Fail(Step step, int error, int from, int count) {
+  faults_.push_back({step, error, from, count});
+}
+
+int MemoryFileSystem::Calls(Step step) const {
+  auto it = calls_.find(step);
+  return it == calls_.end() ? 0 : it->second;
+}
+
+int MemoryFileSystem::Injected(Step step) {
+  const int call = ++calls_[step];
+  for (const Fault& f : faults_)
+    if (f.step == step && call >= f.from && call < f.from + f.count) return f.error;
+  return 0;
+}
+
+void MemoryFileSystem::AddFolder(const std::string& path, mode_t mode, uid_t owner,
+                                 gid_t group) {
+  ASSERT_TRUE(Find(Parent(path))) << path;
+  nodes_[path] = std::make_shared<Node>(Node{Entry::Kind::Folder, "", mode, owner, group,
+                                             nextInode_++});
+}
+
+void MemoryFileSystem::AddFile(const std::string& path, const std::string& bytes, mode_t mode,
+                               uid_t owner, gid_t group) {
+  ASSERT_TRUE(Find(Parent(path))) << path;
+  nodes_[path] = std::make_shared<Node>(Node{Entry::Kind::File, bytes, mode, owner, group,
+                                             nextInode_++});
+}
+
+void MemoryFileSystem::AddHardLink(const std::string& existing, const std::string& path) {
+  ASSERT_TRUE(Find(existing)) << existing;
+  nodes_[path] = Find(existing);
+}
+
+void MemoryFileSystem::AddSymbolicLink(const std::string& target, const std::string& path) {
+  ASSERT_TRUE(Find(Parent(path))) << path;
+  nodes_[path] = std::make_shared<Node>(Node{Entry::Kind::SymbolicLink, target, 0777, uid, gid,
+                                             nextInode_++});
+}
+
+std::optional<MemoryFileSystem::Entry> MemoryFileSystem::At(const std::string& path) const {
+  std::shared_ptr<Node> node = Find(path);
+  if (!node) return std::nullopt;
+  return Entry{node->kind, node->bytes, node->mode, node->owner, node->group, Links(*node),
+               node->inode};
+}
+
+std::vector<std::string> MemoryFileSystem::Names(const std::string& folder) const {
+  std::vector<std::string> names;
+  for (const auto& [path, node] : nodes_)
+    if (path != "/" && Parent(path) == folder) names.push_back(path.substr(path.rfind('/') + 1));
+  return names;  // a map keeps them sorted
+}
+
+std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::Find(const std::string& path) const {
+  auto it = nodes_.find(path);
+  return it == nodes_.end() ? nullptr : it->second;
+}
+
+nlink_t MemoryFileSystem::Links(const Node& node) const {
+  nlink_t links = 0;
+  for (const auto& [path, other] : nodes_)
+    if (other.get() == &node) ++links;
+  return links;
+}
+
+bool MemoryFileSystem::Allowed(const Node& node, int want) const {
+  if (uid == 0) return true;
+  const mode_t bits = uid == node.owner   ? (node.mode >> 6) & 7
+                      : gid == node.group ? (node.mode >> 3) & 7
+                                          : node.mode & 7;
+  return (static_cast<int>(bits) & want) == want;
+}
+
+int MemoryFileSystem::Resolve(const std::string& path, bool follow,
+                              std::string* canonical) const {
+  if (path.empty()) return -ENOENT;
+  std::deque<std::string> pending = Split(path);
+  std::string current = "/";
+  int hops = 0;
+  while (!pending.empty()) {
+    const std::string name = pending.front();
+    pending.pop_front();
+    const bool last = pending.empty();
+    if (name == ".") continue;
+    if (name == "..") {
+      current = Parent(current);
+      continue;
+    }
+    std::shared_ptr<Node> folder = Find(current);
+    if (!folder) return -ENOENT;
+    if (folder->kind != Entry::Kind::Folder) return -ENOTDIR;
+    if (!Allowed(*folder, 1)) return -EACCES;
+    const std::string next = Join(current, name);
+    std::shared_ptr<Node> node = Find(next);
+    if (node && node->kind == Entry::Kind::SymbolicLink && (!last || follow)) {
+      if (++hops > 40) return -ELOOP;
+      std::deque<std::string> target = Split(node->bytes);
+      pending.insert(pending.begin(), target.begin(), target.end());
+      if (!node->bytes.empty() && node->bytes[0] == '/') current = "/";
+      continue;
+    }
+    if (!node && !last) return -ENOENT;
+    current = next;
+  }
+  *canonical = current;
+  return 0;
+}
+
+int MemoryFileSystem::MayChange(const std::string& folder, const Node* entry) const {
+  std::shared_ptr<Node> dir = Find(folder);
+  if (!dir) return -ENOENT;
+  if (dir->kind != Entry::Kind::Folder) return -ENOTDIR;
+  if (!Allowed(*dir, 3)) return -EACCES;
+  if (entry && (dir->mode & S_ISVTX) && uid != 0 && uid != entry->owner && uid != dir->owner)
+    return -EPERM;
+  return 0;
+}
+
+size_t MemoryFileSystem::Used() const {
+  std::set<const Node*> seen;
+  size_t used = 0;
+  for (const auto& [path, node] : nodes_)
+    if (node->kind == Entry::Kind::File && seen.insert(node.get()).second)
+      used += std::max(node->bytes.size(), node->reserved);
+  return used;
+}
+
+void MemoryFileSystem::Fill(const Node& node, struct stat* status) const {
+  *status = {};
+  const mode_t type = node.kind == Entry::Kind::File     ? S_IFREG
+                      : node.kind == Entry::Kind::Folder ? S_IFDIR
+                                                         : S_IFLNK;
+  status->st_mode = type | node.mode;
+  status->st_size = static_cast<off_t>(node.bytes.size());
+  status->st_uid = node.owner;
+  status->st_gid = node.group;
+  status->st_nlink = Links(node);
+  status->st_ino = node.inode;
+}
+
+MemoryFileSystem::OpenFile* MemoryFileSystem::Descriptor(int fd) {
+  auto it = open_.find(fd);
+  return it == open_.end() ? nullptr : &it->second;
+}
+
+int MemoryFileSystem::Open(const std::string& path, int flags, mode_t mode) {
+  const bool create = (flags & O_CREAT) != 0, exclusive = create && (flags & O_EXCL);
+  if (int e = Injected(create ? Step::Create : Step::Open)) return -e;
+  std::string canonical;
+  if (int r = Resolve(path, !(flags & O_NOFOLLOW) && !exclusive, &canonical); r < 0) return r;
+  std::shared_ptr<Node> node = Find(canonical);
+  const int access = flags & O_ACCMODE;
+  const bool writing = access != O_RDONLY;
+  if (!node) {
+    if (!create) return -ENOENT;
+    if (int r = MayChange(Parent(canonical), nullptr); r < 0) return r;
+    if (readOnly) return -EROFS;
+    node = std::make_shared<Node>(
+        Node{Entry::Kind::File, "", static_cast<mode_t>(mode & ~022 & 07777), uid, gid,
+             nextInode_++});
+    nodes_[canonical] = node;
+  } else {
+    if (exclusive) return -EEXIST;
+    if (node->kind == Entry::Kind::SymbolicLink) return -ELOOP;
+    if (node->kind == Entry::Kind::Folder && writing) return -EISDIR;
+    if (access != O_WRONLY && !Allowed(*node, 4)) return -EACCES;
+    if (writing && !Allowed(*node, 2)) return -EACCES;
+    if (writing && readOnly) return -EROFS;
+    if (writing && (flags & O_TRUNC)) node->bytes.clear();
+  }
+  const int fd = nextFd_++;
+  open_[fd] = OpenFile{node, flags};
+  return fd;
+}
+
+int MemoryFileSystem::Status(const std::string& path, struct stat* status) {
+  if (int e = Injected(Step::Status)) return -e;
+  std::string canonical;
+  if (int r = Resolve(path, true, &canonical); r < 0) return r;
+  std::shared_ptr<Node> node = Find(canonical);
+  if (!node) return -ENOENT;
+  Fill(*node, status);
+  return 0;
+}
+
+int MemoryFileSystem::LinkStatus(const std::string& path, struct stat* status) {
+  if (int e = Injected(Step::LinkStatus)) return -e;
+  std::string canonical;
+  if (int r = Resolve(path, false, &canonical); r < 0) return r;
+  std::shared_ptr<Node> node = Find(canonical);
+  if (!node) return -ENOENT;
+  Fill(*node, status);
+  return 0;
+}
+
+int MemoryFileSystem::RealPath(const std::string& path, std::string* resolved) {
+  if (int e = Injected(Step::RealPath)) return -e;
+  std::string canonical;
+  if (int r = Resolve(path, true, &canonical); r < 0) return r;
+  if (!Find(canonical)) return -ENOENT;
+  *resolved = canonical;
+  return 0;
+}
+
+int MemoryFileSystem::MayWrite(const std::string& path) {
+  if (int e = Injected(Step::MayWrite)) return -e;
+  std::string canonical;
+  if (int r = Resolve(path, true, &canonical); r < 0) return r;
+  std::shared_ptr<Node> node = Find(canonical);
+  if (!node) return -ENOENT;
+  if (readOnly) return -EROFS;
+  return Allowed(*node, 2) ? 0 : -EACCES;
+}
+
+int MemoryFileSystem::FileStatus(int fd, struct stat* status) {
+  if (int e = Injected(Step::FileStatus)) return -e;
+  OpenFile* file = Descriptor(fd);
+  if (!file) return -EBADF;
+  Fill(*file->node, status);
+  return 0;
+}
+
+long MemoryFileSystem::Read(int fd, char* buffer, size_t size) {
+  if (int e = Injected(Step::Read)) return -e;
+  OpenFile* file = Descriptor(fd);
+  if (!file || (file->flags & O_ACCMODE) == O_WRONLY) return -EBADF;
+  if (file->node->kind == Entry::Kind::Folder) return -EISDIR;
+  const std::string& bytes = file->node->bytes;
+  const size_t n = file->offset >= bytes.size() ? 0 : std::min(size, bytes.size() - file->offset);
+  std::memcpy(buffer, bytes.data() + file->offset, n);
+  file->offset += n;
+  return static_cast<long>(n);
+}
+
+long MemoryFileSystem::Write(int fd, const char* data, size_t size, off_t offset) {
+  const int injected = Injected(Step::Write);
+  OpenFile* file = Descriptor(fd);
+  if (!file || (file->flags & O_ACCMODE) == O_RDONLY) return -EBADF;
+  Node& node = *file->node;
+  const size_t at = static_cast<size_t>(offset);
+  if (injected) size /= 2;
+  const size_t held = std::max(node.bytes.size(), node.reserved);
+  const size_t need = at + size > held ? at + size - held : 0;
+  const size_t room = capacity - std::min(capacity, Used());
+  if (!injected && need > room) {
+    if (size - (need - room) == 0) return -ENOSPC;
+    size -= need - room;
+  }
+  if (node.bytes.size() < at + size) node.bytes.resize(at + size, '\0');
+  std::memcpy(node.bytes.data() + at, data, size);
+  return injected ? -injected : static_cast<long>(size);
+}
+
+int MemoryFileSystem::Truncate(int fd, off_t size) {
+  if (int e = Injected(Step::Truncate)) return -e;
+  OpenFile* file = Descriptor(fd);
+  if (!file || (file->flags & O_ACCMODE) == O_RDONLY) return -EBADF;
+  Node& node = *file->node;
+  const size_t want = static_cast<size_t>(size);
+  const size_t held = std::max(node.bytes.size(), node.reserved);
+  if (want > held && want - held > capacity - std::min(capacity, Used())) return -ENOSPC;
+  node.bytes.resize(want, '\0');
+  return 0;
+}
+
+int MemoryFileSystem::Reserve(int fd, off_t size) {
+  if (int e = Injected(Step::Reserve)) return -e;
+  OpenFile* file = Descriptor(fd);
+  if (!file || (file->flags & O_ACCMODE) == O_RDONLY) return -EBADF;
+  Node& node = *file->node;
+  const size_t want = static_cast<size_t>(size);
+  const size_t held = std::max(node.bytes.size(), node.reserved);
+  if (want > held && want - held > capacity - std::min(capacity, Used())) return -ENOSPC;
+  node.reserved = std::max(node.reserved, want);
+  return 0;
+}
+
+int MemoryFileSystem::ChangeMode(int fd, mode_t mode) {
+  if (int e = Injected(Step::ChangeMode)) return -e;
+  OpenFile* file = Descriptor(fd);
+  if (!file) return -EBADF;
+  if (uid != 0 && uid != file->node->owner) return -EPERM;
+  if (readOnly) return -EROFS;
+  file->node->mode = mode & 07777;
+  return 0;
+}
+
+int MemoryFileSystem::ChangeOwner(int fd, uid_t owner, gid_t group) {
+  if (int e = Injected(Step::ChangeOwner)) return -e;
+  OpenFile* file = Descriptor(fd);
+  if (!file) return -EBADF;
+  Node& node = *file->node;
+  const bool newOwner = owner != static_cast<uid_t>(-1);
+  const bool newGroup = group != static_cast<gid_t>(-1);
+  if (uid != 0) {
+    // Only root gives a file away; its owner may move it to a group of theirs.
+    if (newOwner && (owner != node.owner || uid != node.owner)) return -EPERM;
+    if (newGroup && group != node.group && (uid != node.owner || group != gid)) return -EPERM;
+  }
+  if (readOnly) return -EROFS;
+  if (newOwner) node.owner = owner;
+  if (newGroup) node.group = group;
+  return 0;
+}
+
+int MemoryFileSystem::Sync(int fd) {
+  if (int e = Injected(Step::Sync)) return -e;
+  return Descriptor(fd) ? 0 : -EBADF;
+}
+
+int MemoryFileSystem::Close(int fd) {
+  const int injected = Injected(Step::Close);
+  // The descriptor is gone even when close reports an error, as on Linux.
+  if (open_.erase(fd) == 0) return -EBADF;
+  return -injected;
+}
+
+int MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
+  if (int e = Injected(Step::Rename)) return -e;
+  std::string source, target;
+  if (int r = Resolve(from, false, &source); r < 0) return r;
+  if (int r = Resolve(to, false, &target); r < 0) return r;
+  std::shared_ptr<Node> node = Find(source), replaced = Find(target);
+  if (!node) return -ENOENT;
+  if (replaced && replaced->kind == Entry::Kind::Folder) return -EISDIR;
+  if (int r = MayChange(Parent(source), node.get()); r < 0) return r;
+  if (int r = MayChange(Parent(target), replaced.get()); r < 0) return r;
+  if (readOnly) return -EROFS;
+  if (node == replaced) return 0;
+  nodes_[target] = node;
+  nodes_.erase(source);
+  return 0;
+}
+
+int MemoryFileSystem::Remove(const std::string& path) {
+  if (int e = Injected(Step::Remove)) return -e;
+  std::string canonical;
+  if (int r = Resolve(path, false, &canonical); r < 0) return r;
+  std::shared_ptr<Node> node = Find(canonical);
+  if (!node) return -ENOENT;
+  if (node->kind == Entry::Kind::Folder) return -EISDIR;
+  if (int r = MayChange(Parent(canonical), node.get()); r < 0) return r;
+  if (readOnly) return -EROFS;
+  nodes_.erase(canonical);
+  return 0;
+}
+
+int MemoryFileSystem::SyncFolder(const std::string& path) {
+  if (int e = Injected(Step::SyncFolder)) return -e;
+  std::string canonical;
+  if (int r = Resolve(path, true, &canonical); r < 0) return r;
+  std::shared_ptr<Node> node = Find(canonical);
+  if (!node) return -ENOENT;
+  return node->kind == Entry::Kind::Folder ? 0 : -ENOTDIR;
+}
+
+}  // namespace testing_support
