@@ -50,9 +50,10 @@ bool SameJob(const RecordedDocument& a, const RecordedDocument& b) {
 
 struct LithologyReport : ::testing::Test, testing_support::ReportBench {
   testing_support::TempFolder folder;
+  logfile::SystemFileSystem system;
+  logfile::FileCommands files{form, system};
 
   void SetUp() override {
-    logfile::CommandState() = {};
     form.Load();
     form.Units.SetText("ft");
     form.Elevation.SetText("100");
@@ -89,9 +90,9 @@ TEST_F(LithologyReport, ABlankRecordPrintsTheSameRightAfterTheInsertionAndAfterS
   const RecordedDocument inserted = PrintAtScale5();
 
   desktop.AnswerFile(folder.Path("blank.cvn"));
-  logfile::SaveAs_Click(form);
+  files.SaveAs_Click();
   desktop.AnswerFile(folder.Path("blank.cvn"));
-  logfile::Open_Click(form);
+  files.Open_Click();
   ASSERT_TRUE(desktop.AllAnswered());
   ASSERT_EQ(form.LithologyRecords.Count(), 4);
   ASSERT_EQ(form.LithologyRecords(3).FromDepth, 0);  // rebuilt from the blank's To
