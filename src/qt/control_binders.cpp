@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHoverEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QSvgRenderer>
@@ -219,17 +221,163 @@ class InputValidator : public QValidator {
   }
 };
 
+// An editable combo cell: a one-line field in a combo box's frame beside its drop-down button,
+// drawn with the style's combo-box primitives. The cells are never given list items, so it has
+// none of the popup, model and completer that QComboBox builds for each of two hundred cells.
+// It keeps the focus and hands keys, focus and input-method events to its field, as an editable
+// QComboBox does with its line edit; the keys with which a combo box steps through or opens its
+// list do what they do in a combo box without items: nothing.
+class ComboCell : public QWidget {
+ public:
+  explicit ComboCell(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)) {
+    setFocusPolicy(Qt::WheelFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    // The style lights the button under the pointer; it asks for hover events of QComboBox only.
+    setAttribute(Qt::WA_Hover);
+    edit_->setFrame(false);
+    edit_->setContextMenuPolicy(Qt::NoContextMenu);
+    edit_->setFocusProxy(this);
+    QObject::connect(edit_, &QLineEdit::cursorPositionChanged, this, [this] { updateMicroFocus(); });
+    QObject::connect(edit_, &QLineEdit::selectionChanged, this, [this] { updateMicroFocus(); });
+    PlaceEdit();
+  }
+  QLineEdit* edit() const { return edit_; }
+
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+    return edit_->inputMethodQuery(query);
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::ShortcutOverride:
+        return edit_->event(event);
+      case QEvent::HoverEnter:
+      case QEvent::HoverMove:
+        SetHover(Hit(static_cast<QHoverEvent*>(event)->position().toPoint()));
+        break;
+      case QEvent::HoverLeave:
+        SetHover(QStyle::SC_None);
+        break;
+      default:
+        break;
+    }
+    return QWidget::event(event);
+  }
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    const QStyleOptionComboBox option = Option();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+  }
+  void resizeEvent(QResizeEvent*) override { PlaceEdit(); }
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) PlaceEdit();
+    QWidget::changeEvent(event);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    update();
+    edit_->event(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    update();
+    edit_->event(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        if (control) break;  // the field's
+        [[fallthrough]];
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+        event->accept();
+        return;
+      case Qt::Key_F4:
+        if (event->modifiers() == Qt::NoModifier) {
+          event->accept();
+          return;
+        }
+        break;
+      default:
+        break;
+    }
+    edit_->event(event);
+  }
+  void keyReleaseEvent(QKeyEvent* event) override { edit_->event(event); }
+  void inputMethodEvent(QInputMethodEvent* event) override { edit_->event(event); }
+  // A press on the button sinks it until the release, as a combo box's does when it has no list
+  // to open; elsewhere on the frame the press goes on to the container.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton &&
+        Hit(event->position().toPoint()) == QStyle::SC_ComboBoxArrow) {
+      SetSunken(true);
+      return;
+    }
+    QWidget::mousePressEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    SetSunken(false);
+    QWidget::mouseReleaseEvent(event);
+  }
+
+ private:
+  QStyleOptionComboBox Option() const {
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.frame = true;
+    option.subControls = QStyle::SC_All;
+    if (sunken_) {
+      option.activeSubControls = QStyle::SC_ComboBoxArrow;
+      option.state |= QStyle::State_Sunken;
+    } else {
+      option.activeSubControls = hover_;
+    }
+    option.currentText = edit_->text();
+    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    option.iconSize = QSize(icon, icon);
+    return option;
+  }
+  QStyle::SubControl Hit(QPoint at) const {
+    const QStyleOptionComboBox option = Option();
+    return style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, at, this);
+  }
+  QRect ArrowRect() const {
+    const QStyleOptionComboBox option = Option();
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+  }
+  void SetHover(QStyle::SubControl hover) {
+    if (hover == hover_) return;
+    hover_ = hover;
+    update(ArrowRect());
+  }
+  void SetSunken(bool sunken) {
+    if (sunken == sunken_) return;
+    sunken_ = sunken;
+    update(ArrowRect());
+  }
+  void PlaceEdit() {
+    const QStyleOptionComboBox option = Option();
+    edit_->setGeometry(
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this));
+  }
+
+  QLineEdit* edit_;
+  QStyle::SubControl hover_ = QStyle::SC_None;
+  bool sunken_ = false;
+};
+
 class LineFieldBinder : public ControlBinder {
  public:
   LineFieldBinder(QtBackend& backend, Control& control, QWidget* parent)
       : ControlBinder(backend, control) {
     if (control.kind() == Kind::ComboBox) {
-      combo_ = new QComboBox(parent);
-      combo_->setEditable(true);
-      combo_->setInsertPolicy(QComboBox::NoInsert);
-      combo_->setCompleter(nullptr);
-      edit_ = combo_->lineEdit();
-      SetWidget(combo_);
+      cell_ = new ComboCell(parent);
+      edit_ = cell_->edit();
+      SetWidget(cell_);
     } else {
       edit_ = new QLineEdit(parent);
       SetWidget(edit_);
@@ -251,8 +399,6 @@ class LineFieldBinder : public ControlBinder {
     ControlBinder::Show(what);
     if (what == Property::Text && FromQt(edit_->text()) != control_.Text()) {
       QSignalBlocker blockEdit(edit_);
-      std::optional<QSignalBlocker> blockCombo;
-      if (combo_) blockCombo.emplace(combo_);
       validator_->programSets = true;
       edit_->setText(ToQt(control_.Text()));
       validator_->programSets = false;
@@ -262,13 +408,13 @@ class LineFieldBinder : public ControlBinder {
     }
     if (what == Property::Style) {
       edit_->setAlignment(Horizontal(control_.alignment) | Qt::AlignVCenter);
-      if (combo_) ShowBackColor(combo_, control_.backColor);
+      if (cell_) ShowBackColor(cell_, control_.backColor);
       ShowBackColor(edit_, control_.backColor);
     }
   }
 
  private:
-  QComboBox* combo_ = nullptr;
+  ComboCell* cell_ = nullptr;
   QLineEdit* edit_ = nullptr;
   InputValidator* validator_ = nullptr;
 };

@@ -165,7 +165,7 @@ struct Texts : ::testing::Test {
   void SetUp() override {
     box.multiLine = true;
     backend.Bind(t.form);
-    edit = static_cast<QComboBox*>(backend.WidgetOf(field))->lineEdit();
+    edit = backend.WidgetOf(field)->findChild<QLineEdit*>();
     area = static_cast<QPlainTextEdit*>(backend.WidgetOf(box));
     ASSERT_TRUE(ShowActive(backend, t.form));
     t.log.clear();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -42,8 +41,8 @@ struct QtMainWindow : ::testing::Test {
 
   // The text field of a cell, where a click puts the caret.
   QLineEdit* Edit(const forms::Control& cell) {
-    auto* combo = qobject_cast<QComboBox*>(backend->WidgetOf(cell));
-    return combo ? combo->lineEdit() : nullptr;
+    QWidget* widget = backend->WidgetOf(cell);
+    return widget ? widget->findChild<QLineEdit*>() : nullptr;
   }
   // The control whose widget holds the keyboard focus, once the event loop settles on it.
   bool KeyboardFocusIn(const forms::Control& cell) {

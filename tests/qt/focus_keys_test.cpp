@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -142,7 +141,7 @@ TEST_F(KeyPreview, AKeyForAnotherControlThanTheActiveOneReportsTheMoveFirst) {
 
 TEST_F(KeyPreview, PastedTextIsNoKeyPressButLosesItsDoubleQuote) {
   QGuiApplication::clipboard()->setText("5\" pipe");
-  static_cast<QComboBox*>(W(a))->lineEdit()->paste();
+  W(a)->findChild<QLineEdit*>()->paste();
   EXPECT_EQ(a.Text(), "5 pipe");
   EXPECT_TRUE(seen.empty());
 }
