@@ -278,11 +278,11 @@ void LithologyPages::PageFurniture(int page) {
     printer_.SetCurrentY(g_.PageTop);
     printer_.Print(form_.IDLabel.Caption(), false);
     printer_.SetFontBold(false);
-    // A long ID stops short of the date.
+    // A long ID stops a blank short of the date.
     const std::string id = " " + form_.ID.Text();
-    printer_.Print(
-        id.substr(0, static_cast<size_t>(FitChars(printer_, id, dateLeft - printer_.CurrentX()))),
-        true);
+    const double room = dateLeft - printer_.CurrentX();
+    printer_.Print(id.substr(0, static_cast<size_t>(FitCharsWithGap(printer_, id, room, 1))),
+                   true);
   }
 
   ColumnTitles();
@@ -300,9 +300,10 @@ void LithologyPages::ColumnTitles() {
     left(title, centre - printer_.TextWidth(title) / 2, y);
   };
 
-  // The units are typed: a long text is cut to its column's grid lines, not run over the row.
+  // The units are typed: a long text is cut a blank inside its column's grid lines, not run
+  // over them.
   auto centredIn = [&](const std::string& title, double from, double to, double y) {
-    centred(title.substr(0, static_cast<size_t>(FitChars(printer_, title, to - from))),
+    centred(title.substr(0, static_cast<size_t>(FitCharsWithGap(printer_, title, to - from, 2))),
             (from + to) / 2, y);
   };
 

@@ -133,6 +133,14 @@ int FitChars(platform::Printer& printer, const std::string& text, double width) 
   return FitCharsIn(measure, text, width);
 }
 
+int FitCharsWithGap(platform::Printer& printer, const std::string& text, double width,
+                    int sides) {
+  PrefixMeasure measure(printer);
+  const int whole = FitCharsIn(measure, text, width);
+  if (whole == static_cast<int>(text.size())) return whole;
+  return FitCharsIn(measure, text, width - sides * printer.TextWidth(" "));
+}
+
 int FitWords(platform::Printer& printer, const std::string& text, double width) {
   PrefixMeasure measure(printer);
   return FitWordsIn(measure, text, width);
@@ -173,7 +181,9 @@ void PrintText(platform::Printer& printer, const std::string& text, double x, do
   printer.SetCurrentY(y);
   PrefixMeasure measure(printer);
   if (!wrap) {
-    std::string line = text.substr(0, static_cast<size_t>(FitCharsIn(measure, text, width)));
+    const int sides = align == 'C' ? 2 : 1;
+    std::string line =
+        text.substr(0, static_cast<size_t>(FitCharsWithGap(printer, text, width, sides)));
     SetAlignedX(printer, line, x, width, align);
     printer.Print(line, true);
     return;

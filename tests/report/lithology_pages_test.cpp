@@ -361,6 +361,49 @@ TEST_F(LithologyPages, PageTwoHasTheContinuationLineAndATableFromOneAndAQuarterI
   EXPECT_NEAR(td->y, 1.25 + 2 + 0.05, 1e-6);
 }
 
+// A typed text too long for its place is cut a blank short of what stops it: the units between
+// the title grid's lines, the ID on later pages before the date. A text that fits is whole.
+TEST_F(LithologyPages, ACutTextStopsABlankShortOfItsNeighbour) {
+  form.Units.SetText("metres below ground");
+  form.ID.SetText(std::string(200, 'G'));
+  Log({Rec(0, Room() + 2)});
+  PrintAtScale();
+  ASSERT_EQ(doc.pageCount, 2);
+  const double blank9 = 0.0625, char10 = 10 / 144.0;
+  struct Column {
+    double from, to;
+  };
+  for (int page : {1, 2}) {
+    const double y = (page == 1 ? kTableTop1 : 1.25) - 0.225;
+    int units = 0;
+    for (const DrawOp* op : Ops(DrawOp::Kind::Text, page)) {
+      if (op->text.rfind("(me", 0) != 0) continue;
+      const Column column = units == 0 ? Column{kC + 0.15, kC + 0.75}
+                            : units == 1 ? Column{kC + 0.75, kC + 1.2}
+                                         : Column{kC + 1.2, kC + 1.7};
+      ++units;
+      EXPECT_NEAR(op->y, y, kEps);
+      EXPECT_GE(op->x, column.from + blank9 - kEps) << op->text;
+      EXPECT_LE(op->x + op->text.size() * blank9, column.to - blank9 + kEps) << op->text;
+      EXPECT_LT(op->text.size(), 21u);
+    }
+    EXPECT_EQ(units, 3);
+  }
+  const DrawOp* date = Text("12/21/2026", 2);
+  ASSERT_NE(date, nullptr);
+  for (const DrawOp* op : Ops(DrawOp::Kind::Text, 2)) {
+    if (op->text.rfind(" GGG", 0) != 0) continue;
+    EXPECT_LE(op->x + op->text.size() * char10, date->x - char10 + kEps);
+    EXPECT_GT(op->x + (op->text.size() + 2) * char10, date->x - char10);  // no more cut
+  }
+
+  form.Units.SetText("m");
+  form.ID.SetText("B-7");
+  PrintAtScale();
+  EXPECT_EQ(CountText("(m)"), 6);
+  EXPECT_NE(Text(" B-7", 2), nullptr);
+}
+
 TEST_F(LithologyPages, TestPitHasNoPenetrationColumns) {
   TestPit();
   LithologyRecord r = Rec(0, 5, "clay");

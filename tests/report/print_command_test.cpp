@@ -460,7 +460,8 @@ TEST_F(PrintCommand, StartAndFinishJoinDateAndTime) {
 }
 
 TEST_F(PrintCommand, OneLineValuesAreCutToTheirColumn) {
-  // 4.775 in holds 76 characters of 0.0625 in, 1.9 in holds 30; labels are never cut.
+  // 4.775 in holds 76 characters of 0.0625 in, 1.9 in holds 30; labels are never cut. A value
+  // that does not fit whole is cut a blank short of the column's right line: to 75 and 29.
   form.CompName.SetText(std::string(100, 'W'));
   form.ID.SetText(std::string(40, '7'));
   form.Conditions.SetText(std::string(76, 'c'));
@@ -468,10 +469,10 @@ TEST_F(PrintCommand, OneLineValuesAreCutToTheirColumn) {
   SetDepths({5});
   form.TorqDimLevel.SetText(std::string(30, 't'));
   const RecordedDocument& doc = PrintLog();
-  EXPECT_EQ(ValueAt(doc, 0.725, 0.95), std::string(76, 'W'));
-  EXPECT_EQ(ValueAt(doc, 5.6, 0.65), std::string(30, '7'));
+  EXPECT_EQ(ValueAt(doc, 0.725, 0.95), std::string(75, 'W'));
+  EXPECT_EQ(ValueAt(doc, 5.6, 0.65), std::string(29, '7'));
   EXPECT_EQ(ValueAt(doc, 0.725, 2.45), std::string(76, 'c'));
-  EXPECT_EQ(ValueAt(doc, 5.6, 2.15), std::string(30, 'e'));
+  EXPECT_EQ(ValueAt(doc, 5.6, 2.15), std::string(29, 'e'));
   EXPECT_EQ(ValueAt(doc, 5.6, 2.45), std::string(30, 't'));
 }
 

@@ -120,7 +120,7 @@ TEST(TextFitting, PrintTextAlignsEachLineAndCutsWithoutWrap) {
   EXPECT_DOUBLE_EQ(ops[2].x, 2 + 1.5 * kChar);
   EXPECT_EQ(ops[3].text, "def");
   EXPECT_DOUBLE_EQ(ops[3].y, 1 + kLine);
-  EXPECT_EQ(ops[4].text, "abcd");  // cut, no mark
+  EXPECT_EQ(ops[4].text, "abc");  // cut a blank short of the column's end, no mark
   EXPECT_DOUBLE_EQ(job.CurrentY(), 1 + kLine);
   // without wrap a line break is not treated: the text is one line
   report::PrintText(job, "ab\r\ncd", 2, 1, 2, false, 'L');

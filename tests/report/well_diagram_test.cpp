@@ -159,8 +159,9 @@ TEST_F(WellDiagram, TitlesGridGroundLineAndTotalDepthWithoutStandup) {
   EXPECT_NEAR(descriptions[1].x, R - 0.5 - 11 * kChar / 2, kEps);
   EXPECT_NEAR(Text("of String").y, G - 0.225, kEps);
   EXPECT_NEAR(Text("Type").x, L + 1.375 - 4 * kChar / 2, kEps);
-  // Twelve characters of the test metrics pass 0.7 in: the title line is cut.
-  EXPECT_NEAR(Text("Annular Fil").x, R - 1.375 - 11 * kChar / 2, kEps);
+  // Twelve characters of the test metrics pass 0.7 in: the title line is cut a blank inside the
+  // column on both sides, to 9.
+  EXPECT_NEAR(Text("Annular F").x, R - 1.375 - 9 * kChar / 2, kEps);
   EXPECT_NEAR(Text("Material").y, G - 0.225, kEps);
   EXPECT_EQ(Texts("of Material").size(), 1u);
   auto depths = Texts("Depth: From - To");
@@ -429,7 +430,7 @@ TEST_F(WellDiagram, BandsMoveUpIntoFreeRoomBetweenThePasses) {
   // The measuring pass prints no table text, leader or separator.
   EXPECT_EQ(AllTexts(), (std::vector<std::string>{
                             "Description", "of String", "String", "Type", "Depth: From - To",
-                            "(ft)", "Description", "of Material", "Annular Fil", "Material",
+                            "(ft)", "Description", "of Material", "Annular F", "Material",
                             "Depth: From - To", "(ft)", "60 ft T.D."}));
   EXPECT_TRUE(Lines(1, kDotted).empty());
   ASSERT_EQ(state.SealTextRows.size(), 4u);
