@@ -1,4 +1,5 @@
-// Draws the 36 strata pattern pictures, each from its motif, and writes them as binary PBM files
+// Draws the strata pattern pictures, one for each strata code that has a picture (36), each from
+// its motif, and writes them as binary PBM files
 // (96 x 1920 pixels, 1 in x 20 in at 96 pixels an inch, black on white).
 //
 //   make_patterns <folder>      writes <folder>/<CODE>.pbm (resources/patterns in the repo)
@@ -7,6 +8,7 @@
 // picture, so a repeating pattern repeats exactly after its tile; a scattered pattern is one
 // tile as large as the picture. Randomness comes from a fixed seed for each code, so every run
 // writes the same bytes.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,8 +17,11 @@
 #include <iostream>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "entry/strata_codes.h"
 
 namespace {
 
@@ -446,7 +451,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[1];
-  for (const Pattern& p : Patterns()) {
+  // The codes come from the strata codes; this file holds only how each picture is drawn.
+  const std::vector<Pattern> patterns = Patterns();
+  const std::vector<const entry::StrataCode*> codes = entry::PictureCodes();
+  if (patterns.size() != codes.size())
+    Fail("the drawings are not one for each strata code that has a picture");
+  for (const entry::StrataCode* code : codes) {
+    auto drawing = std::find_if(patterns.begin(), patterns.end(), [&](const Pattern& p) {
+      return std::string_view(p.code) == code->code;
+    });
+    if (drawing == patterns.end()) Fail(std::string(code->code) + ": no drawing for its picture");
+    const Pattern& p = *drawing;
     Tile tile = p.draw();
     if (p.repeatX && (tile.w() != p.repeatX || tile.h() != p.repeatY))
       Fail(std::string(p.code) + ": the tile is not the size of the repeat");

@@ -2,6 +2,7 @@
 
 #include "entry/center_form.h"
 #include "entry/item_lists.h"
+#include "entry/strata_codes.h"
 
 namespace entry {
 
@@ -65,7 +66,7 @@ void Form1::Form_Load() {
   SamplerDropDown.SetVisible(false);
   StrataDropDown.SetVisible(false);
 
-  for (std::string_view item : kStrataItems) StrataDropDown.AddItem(std::string(item));
+  for (const std::string& item : StrataItems()) StrataDropDown.AddItem(item);
   for (int i = 1; i <= 10; ++i) {
     for (std::string_view item : kStringTypeItems) StringType(i).AddItem(std::string(item));
     for (std::string_view item : kSealOrFilterItems) SealOrFilter(i).AddItem(std::string(item));

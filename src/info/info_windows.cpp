@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entry/center_form.h"
+#include "entry/strata_codes.h"
 
 namespace info {
 
@@ -71,26 +72,12 @@ PageWindow::PageWindow(const char* name, const char* caption, platform::Desktop&
 }
 
 const std::vector<LegendEntry>& LegendEntries() {
-  static const std::vector<LegendEntry> entries = {
-      {"TS", "Topsoil", 1, 1},          {"CL", "Clay", 1, 2},
-      {"SLCL", "Silty Clay", 1, 3},     {"SACL", "Sandy Clay", 1, 4},
-      {"SL", "Silt", 1, 5},             {"CLSL", "Clayey Silt", 1, 6},
-      {"SASL", "Sandy Silt", 1, 7},     {"OTH1", "Other #1", 1, 8},
-      {"OTH2", "Other #2", 1, 9},       {"SA", "Sand", 2, 1},
-      {"CLSA", "Clayey Sand", 2, 2},    {"SLSA", "Silty Sand", 2, 3},
-      {"GR", "Gravel", 2, 4},           {"SLGR", "Silty Gravel", 2, 5},
-      {"SAGR", "Sandy Gravel", 2, 6},   {"OTH3", "Other #3", 2, 7},
-      {"OTH4", "Other #4", 2, 8},       {"OTH5", "Other #5", 2, 9},
-      {"MDST", "Mudstone", 3, 1},       {"CLST", "Claystone", 3, 2},
-      {"SLST", "Siltstone", 3, 3},      {"SS", "Sandstone", 3, 4},
-      {"SHSS", "Shaley Sandstone", 3, 5}, {"SH", "Shale", 3, 6},
-      {"SLSH", "Silty Shale", 3, 7},    {"SSH", "Sandy Shale", 3, 8},
-      {"CG", "Conglomerate", 3, 9},     {"CO", "Coal", 4, 1},
-      {"PEAT", "Peat", 4, 2},           {"EVP", "Evaporite", 4, 3},
-      {"DS", "Dolomite", 4, 4},         {"LS", "Limestone", 4, 5},
-      {"SHLS", "Shaley Limestone", 4, 6}, {"SLS", "Sandy Limestone", 4, 7},
-      {"IG", "Igneous", 4, 8},          {"META", "Metamorphic", 4, 9},
-  };
+  static const std::vector<LegendEntry> entries = [] {
+    std::vector<LegendEntry> all;
+    for (const entry::StrataCode* s : entry::PictureCodes())
+      all.push_back({s->code, s->legendName, s->legendColumn, s->legendRow});
+    return all;
+  }();
   return entries;
 }
 
@@ -118,7 +105,7 @@ Patterns::Patterns(platform::Desktop& desktop)
     const int left = columnLeft[e.column - 1];
     const int top = 540 + 720 * (e.row - 1);
     Control& box = Add(Kind::Image, e.code);
-    box.SetPicture(std::string("patterns/") + e.code + ".pbm");
+    box.SetPicture(entry::PictureResource(e.code));
     box.Move(left, top, 735, 675);
     Control& name = Add(Kind::Label, std::string(e.code) + "_Label");
     name.SetCaption(e.name);

@@ -82,7 +82,7 @@ class InfoWindows {
   PageWindow about;
 };
 
-// The legend's entries: code, name, column and row (both from 1).
+// The legend's entries, from the strata codes: code, name, column and row (both from 1).
 struct LegendEntry {
   const char* code;
   const char* name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "entry/strata_codes.h"
 #include "platform/resources.h"
 
 namespace report {
@@ -56,13 +57,11 @@ std::optional<PatternPicture> DecodePbm(std::string_view bytes) {
 }  // namespace
 
 const std::vector<std::string>& PatternCodes() {
-  // In the order of the legend, column by column.
-  static const std::vector<std::string> codes = {
-      "TS",   "CL",   "SLCL", "SACL", "SL",   "CLSL", "SASL", "OTH1", "OTH2",
-      "SA",   "CLSA", "SLSA", "GR",   "SLGR", "SAGR", "OTH3", "OTH4", "OTH5",
-      "MDST", "CLST", "SLST", "SS",   "SHSS", "SH",   "SLSH", "SSH",  "CG",
-      "CO",   "PEAT", "EVP",  "DS",   "LS",   "SHLS", "SLS",  "IG",   "META",
-  };
+  static const std::vector<std::string> codes = [] {
+    std::vector<std::string> all;
+    for (const entry::StrataCode* s : entry::PictureCodes()) all.emplace_back(s->code);
+    return all;
+  }();
   return codes;
 }
 
@@ -70,7 +69,7 @@ std::optional<std::string> PatternResource(const std::string& code) {
   const std::string upper = Upper(code);
   const auto& codes = PatternCodes();
   if (std::find(codes.begin(), codes.end(), upper) == codes.end()) return std::nullopt;
-  return "patterns/" + upper + ".pbm";
+  return entry::PictureResource(upper);
 }
 
 std::optional<PatternPicture> PatternFor(const std::string& code) {

@@ -19,7 +19,7 @@ struct PatternPicture {
 std::optional<std::string> PatternResource(const std::string& code);
 // The picture of the code, or nullopt when it has none.
 std::optional<PatternPicture> PatternFor(const std::string& code);
-// The 36 codes that have a picture.
+// The 36 codes that have a picture, in the order of the legend.
 const std::vector<std::string>& PatternCodes();
 
 }  // namespace report

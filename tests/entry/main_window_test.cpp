@@ -101,6 +101,23 @@ TEST(MainWindowPlacement, ASmallScreenIsNotClamped) {
   EXPECT_EQ(form.Left(), 0);
 }
 
+// The list is made from the strata codes; its items and their order are what users pick by.
+TEST_F(MainWindow, TheStrataPickListOffersTheCodesInThreeGroups) {
+  const std::string sep = "***************************";
+  EXPECT_EQ(form.StrataDropDown.Items(),
+            (std::vector<std::string>{
+                "TS  -Topsoil",      "CL  -Clay",         "SLCL-Silty Clay",  "SACL-Sandy Clay",
+                "SL  -Silt",         "CLSL-Clay Silt",    "SASL-Sandy Silt",  "SA  -Sand",
+                "CLSA-Clay Sand",    "SLSA-Silty Sand",   "GR  -Gravel",      "SLGR-Silty Gravel",
+                "SAGR-Sandy Gravel", sep,                 "CLST-Claystone",   "MDST-Mudstone",
+                "SLST-Siltstone",    "SS  -Sandstone",    "SHSS-Shaley SS",   "LS  -Limestone",
+                "SLS -Sandy LS",     "SHLS-Shaley LS",    "SH  -Shale",       "SSH -Sandy Shale",
+                "SLSH-Silty Shale",  "CG  -Conglomerate", "CO  -Coal",        "BO  -Bone Coal",
+                "EVP -Evaporite",    "DS  -Dolomite",     "IG  -Igneous",     "META-Metamorphic",
+                sep,                 "OTH1-Other #1",     "OTH2-Other #2",    "OTH3-Other #3",
+                "OTH4-Other #4",     "OTH5-Other #5",     ""}));
+}
+
 TEST_F(MainWindow, Tab2ShowsTheFramesOfTheLogTypeAndShowsThePage) {
   struct Case {
     LogKind type;
