@@ -289,20 +289,23 @@ Tile Conglomerate() {
   return t;
 }
 
-// Rows of arches and troughs 12 pixels wide joined by slanting strokes; each row drifts one
-// pixel sideways from the one above. Rows alternate 6 and 7 pixels apart, 38 rows a tile.
+// Rows of arches and troughs about 12 pixels wide joined by slanting strokes; each row drifts
+// one pixel sideways from the one above. The waves stretch and squeeze a little across the
+// tile, so that it repeats after its 96 pixels and not after every fourth of them. Rows
+// alternate 6 and 7 pixels apart, 38 rows a tile.
 Tile Waves() {
   Tile t(96, 247);
   int base = 3;
   for (int row = 0; row < 38; ++row) {
     auto height = [&](int x) {
-      return static_cast<int>(std::lround(2.4 * std::sin(2 * std::numbers::pi * (x + row) / 24.0)));
+      const double u = 2 * std::numbers::pi * (x + row) / 96.0;
+      return static_cast<int>(std::lround(2.4 * std::sin(4 * u + 0.6 * std::sin(u))));
     };
     for (int x = 0; x < 96; ++x) {
       int h0 = height(x), h1 = height(x + 1);
       t.Set(x, base + h0);
-      // a step of two rows would break the stroke: close it
-      if (std::abs(h1 - h0) > 1) t.Set(x, base + (h0 + h1) / 2);
+      // a step of two rows or more would break the stroke: close it
+      for (int h = std::min(h0, h1) + 1; h < std::max(h0, h1); ++h) t.Set(x, base + h);
     }
     base += row % 2 ? 7 : 6;
   }

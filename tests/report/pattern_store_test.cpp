@@ -28,6 +28,20 @@ const Expected kPatterns[] = {
     {"SHLS", 48, 16, 23},  {"SLS", 16, 16, 20},   {"IG", 10, 20, 13},    {"META", 6, 54, 17},
 };
 
+// The smallest shift across (or down) after which the picture is the same, or 0 when none is.
+int SmallestRepeat(const report::PatternPicture& picture, bool across) {
+  const int limit = across ? picture.width : picture.height;
+  for (int shift = 1; shift < limit; ++shift) {
+    bool same = true;
+    for (int y = 0; same && y + (across ? 0 : shift) < picture.height; ++y)
+      for (int x = 0; same && x + (across ? shift : 0) < picture.width; ++x)
+        same = picture.Black(x, y) ==
+               picture.Black(x + (across ? shift : 0), y + (across ? 0 : shift));
+    if (same) return shift;
+  }
+  return 0;
+}
+
 TEST(PatternStore, HoldsTheThirtySixCodesInLegendOrder) {
   ASSERT_EQ(report::PatternCodes().size(), std::size(kPatterns));
   for (size_t i = 0; i < std::size(kPatterns); ++i)
@@ -59,6 +73,11 @@ TEST(PatternStore, EveryPictureHasItsSizeRepeatAndShareOfBlack) {
       }
     EXPECT_TRUE(repeats);
     EXPECT_NEAR(100.0 * black / (96 * 1920), e.black, 1.5);
+    if (e.repeatX) {
+      // and at no smaller repeat: one of 96 across shows no repeat within the picture
+      EXPECT_EQ(SmallestRepeat(*picture, true), e.repeatX == 96 ? 0 : e.repeatX);
+      EXPECT_EQ(SmallestRepeat(*picture, false), e.repeatY);
+    }
   }
 }
 
