@@ -7,9 +7,7 @@
 namespace forms {
 
 Control::Control(Form& form, Kind kind, std::string name, int index, Control* container)
-    : form_(form), kind_(kind), name_(std::move(name)), index_(index), container_(container) {
-  if (kind_ == Kind::ComboBox || kind_ == Kind::TextBox) font_ = Font{};
-}
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index), container_(container) {}
 
 void Control::Notify(Property what) {
   if (view) view->OnControlChanged(*this, what);

@@ -16,6 +16,7 @@ namespace qtui {
 
 class QtBackend;
 
+// The twip places of the design in logical pixels: 1440 twips an inch at 96 dpi.
 constexpr int kTwipsPerPixel = 15;
 int Pixels(int twips);
 

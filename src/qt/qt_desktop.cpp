@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "qt/control_binders.h"
 #include "qt/screen_text.h"
 
 namespace qtui {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 
 // Prompts stand over the window the user works in.
 QWidget* PromptParent() { return QApplication::activeWindow(); }

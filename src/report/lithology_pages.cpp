@@ -247,10 +247,10 @@ bool LithologyPages::AcceptPageCount() {
 
 void LithologyPages::PageFurniture(int page) {
   // The empty line opens every page with output of its own.
-  printer_.SetFontName("Courier New");
+  printer_.SetFontName(kOpeningLineFont);
   printer_.SetFontSize(10);
   printer_.Print("", true);
-  printer_.SetFontName("Times New Roman");
+  printer_.SetFontName(kReportFont);
   printer_.SetFontBold(false);
   printer_.SetFontItalic(false);
 

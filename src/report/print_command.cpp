@@ -12,8 +12,6 @@ namespace report {
 
 namespace {
 
-const char* const kReportFont = "Times New Roman";
-const char* const kJobStartFont = "Courier New";
 const char* const kLogoPicture = "logo.svg";
 const char* const kCrLf = "\r\n";
 
@@ -177,7 +175,7 @@ void Report::PrintHeaderBlock() {
   const bool well = !entry::InfoOf(form_.LogTypeNo).lithologyTable;
 
   // The job opens with an empty line, which draws nothing.
-  printer_.SetFontName(kJobStartFont);
+  printer_.SetFontName(kOpeningLineFont);
   printer_.SetFontSize(12);
   printer_.SetFontBold(false);
   printer_.SetFontItalic(false);

@@ -11,6 +11,11 @@
 
 namespace report {
 
+// The report's face, and the fixed-pitch face of the empty line that opens the job and each
+// page.
+inline constexpr const char* kReportFont = "Times New Roman";
+inline constexpr const char* kOpeningLineFont = "Courier New";
+
 // The page frame of one run, in inches from the top-left corner of the printable area.
 struct PageGeometry {
   double PageLeft = 0.625;
@@ -21,7 +26,7 @@ struct PageGeometry {
   double HeaderHeight = 0;
   double BottomLimit = 0;
   std::string DepthFormat = "0";  // "0", or "0." and DepthDecimals zeros
-  double pi = 0;
+  double pi = 0;  // set at the start of every run; the well diagram's arcs are drawn with it
 };
 
 // The text band of one well-table row on the report.

@@ -197,9 +197,6 @@ void PrintText(platform::Printer& printer, const std::string& text, double x, do
   }
 }
 
-double MaxValue(double a, double b) { return a > b ? a : b; }
-double MinValue(double a, double b) { return a < b ? a : b; }
-
 int CharPos(const std::string& text, char ch) {
   auto p = text.find(ch);
   return p == std::string::npos ? static_cast<int>(text.size()) + 1 : static_cast<int>(p) + 1;

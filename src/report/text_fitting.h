@@ -1,6 +1,7 @@
 #pragma once
 // Measuring, cutting and wrapping report texts into columns, in the font set on the printer.
 // Texts are Windows-1252; a line break is CR LF; positions count from 1; widths are inches.
+#include <algorithm>
 #include <string>
 
 #include "platform/printer.h"
@@ -27,8 +28,10 @@ int CountWrappedLines(platform::Printer& printer, const std::string& text, doubl
 // to one line; align "L", "C" or "R". CurrentY is left below the last line.
 void PrintText(platform::Printer& printer, const std::string& text, double x, double y,
                double width, bool wrap, char align);
-double MaxValue(double a, double b);
-double MinValue(double a, double b);
+// The larger and the smaller of two numbers; equal ones (0 and -0 too) give b, hence std's
+// arguments in turned order.
+inline double MaxValue(double a, double b) { return std::max(b, a); }
+inline double MinValue(double a, double b) { return std::min(b, a); }
 // 1-based position of ch in text, or the text's length + 1.
 int CharPos(const std::string& text, char ch);
 

@@ -2,8 +2,8 @@
 // depth scale, with the well-string table on its left and the filter-and-seal table on its
 // right. It is composed twice: the measuring pass records where each row's text band lies, the
 // printing pass prints the texts at the bands AdjustTextRows left (text_rows.cpp).
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "entry/depth_text.h"
@@ -17,8 +17,6 @@ namespace {
 
 using forms::ControlArray;
 
-constexpr double kPi = std::numbers::pi;
-constexpr const char* kReportFont = "Times New Roman";
 constexpr const char* kCancelled = "Report Printout cancelled!";
 
 double Value(const forms::Control& control) { return entry::LeadingNumber(control.Text()); }
@@ -318,9 +316,9 @@ void WellDiagram::Bows(double y, double h) {
   if (h > 0.25) {
     const double s = 0.125;
     const double r = s / 2 + h * h / (8 * s);
-    const double t = std::asin(MinValue(h / (2 * r), 1));
-    printer_.Circle(X - 0.25 + r, y + h / 2, r, kPi - t, kPi + t);
-    printer_.Circle(X + 0.25 - r, y + h / 2, r, 2 * kPi - t, t);
+    const double t = std::asin(std::min(h / (2 * r), 1.0));
+    printer_.Circle(X - 0.25 + r, y + h / 2, r, g_.pi - t, g_.pi + t);
+    printer_.Circle(X + 0.25 - r, y + h / 2, r, 2 * g_.pi - t, t);
   } else {
     printer_.Line(X - 0.125, y, X - 0.25, y + h / 2);
     printer_.Line(X - 0.25, y + h / 2, X - 0.125, y + h);
@@ -353,9 +351,9 @@ void WellDiagram::DrawStringPieces(double y, double h, const std::string& type) 
     casing();
     screen();
   } else if (type == entry::kShalePacker) {
-    const double p = 0.25 / std::sin(kPi / 4);
+    const double p = 0.25 / std::sin(g_.pi / 4);
     printer_.SetDrawWidth(10);
-    printer_.Circle(X, y + h - 0.025 - p, p, 5 * kPi / 4, 7 * kPi / 4);
+    printer_.Circle(X, y + h - 0.025 - p, p, 5 * g_.pi / 4, 7 * g_.pi / 4);
     casing();
     printer_.SetDrawWidth(10);
     printer_.Line(X - 0.125, y + h - 0.05, X - 0.125, y + h);
