@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "entry/form1.h"
+#include "support/records.h"
 #include "support/scripted_desktop.h"
 #include "support/user_actions.h"
 
@@ -13,15 +14,8 @@ namespace {
 using entry::Form1;
 using entry::LithologyRecord;
 using entry::LogKind;
+using testing_support::Record;
 using testing_support::ScriptedDesktop;
-
-LithologyRecord Record(double from, double to, std::string description = "") {
-  LithologyRecord r;
-  r.FromDepth = from;
-  r.ToDepth = to;
-  r.Description = std::move(description);
-  return r;
-}
 
 // A log of n records of 5 units each, every text naming its record.
 std::vector<LithologyRecord> Records(int n) {

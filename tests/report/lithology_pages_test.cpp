@@ -12,15 +12,17 @@
 #include "platform/font_metrics.h"
 #include "report/recorded_job.h"
 #include "report/report_context.h"
+#include "support/records.h"
 #include "support/scripted_desktop.h"
 
 namespace {
 
 using entry::LithologyRecord;
-using platform::MsgResult;
-using report::BranchOutcome;
 using platform::DrawOp;
+using platform::MsgResult;
 using platform::RecordedDocument;
+using report::BranchOutcome;
+using testing_support::Record;
 using testing_support::ScriptedDesktop;
 
 constexpr double kEps = 1e-9;
@@ -30,14 +32,6 @@ constexpr double kLine = 0.15;
 constexpr double kHeaderHeight = 2.1 + kLine + 0.05;
 constexpr double kTableTop1 = 0.5 + kHeaderHeight + 0.45;
 constexpr double kC = 1.125;  // LogColumnRight
-
-LithologyRecord Rec(double from, double to, std::string description = "") {
-  LithologyRecord r;
-  r.FromDepth = from;
-  r.ToDepth = to;
-  r.Description = std::move(description);
-  return r;
-}
 
 // A text of n lines of one letter each.
 std::string Lines(int n) {
@@ -165,7 +159,7 @@ struct LithologyPages : ::testing::Test {
 // --- Scale prompt and page count -------------------------------------------------------------
 
 TEST_F(LithologyPages, ScalePromptRefusesUntilAPositiveLeadingNumber) {
-  Log({Rec(0, 30)});
+  Log({Record(0, 30)});
   desktop.AnswerInput("0").AnswerInput("-3").AnswerInput("abc").AnswerInput("10 ft");
   desktop.AnswerMsgBox(MsgResult::Yes);
   EXPECT_EQ(Print(), BranchOutcome::Completed);
@@ -192,7 +186,7 @@ TEST_F(LithologyPages, ScalePromptRefusesUntilAPositiveLeadingNumber) {
 }
 
 TEST_F(LithologyPages, EmptyScaleOrNoToThePageCountDiscardsTheJob) {
-  Log({Rec(0, 30)});
+  Log({Record(0, 30)});
   desktop.AnswerInput("");
   EXPECT_EQ(Print(), BranchOutcome::Discarded);
   desktop.AnswerInput("5").AnswerMsgBox(MsgResult::No);
@@ -218,7 +212,7 @@ TEST_F(LithologyPages, PageCountIsThePageOnWhichTheLastBoxEnds) {
     SCOPED_TRACE(testing::Message() << "logo " << c.logo << ", extra " << c.extra);
     form.PrintLogo.SetValue(c.logo ? 1 : 0);
     // Summed as the page ends are, so that the exact cases stay exact.
-    Log({Rec(0, Room() + c.extra)});
+    Log({Record(0, Room() + c.extra)});
     desktop.shown.clear();
     EXPECT_EQ(PrintAtScale(), BranchOutcome::Completed);
     EXPECT_EQ(desktop.shown.back().text,
@@ -232,7 +226,7 @@ TEST_F(LithologyPages, PageCountIsThePageOnWhichTheLastBoxEnds) {
     EXPECT_EQ(BoxEdges(c.pages).size(), c.pages == 1 ? 2u : 1u);
   }
   // A log 0.3 in longer than page 1's room with the logo fits on one page without it.
-  Log({Rec(0, Room() + 0.3)});
+  Log({Record(0, Room() + 0.3)});
   form.PrintLogo.SetValue(0);
   PrintAtScale();
   EXPECT_EQ(doc.pageCount, 1);
@@ -242,13 +236,13 @@ TEST_F(LithologyPages, AScaleGivingMoreThan32767PagesIsRefused) {
   // The page ends summed to page 32767.
   double end = Room();
   for (int p = 2; p <= 32767; ++p) end += 8.75;
-  Log({Rec(0, end)});
+  Log({Record(0, end)});
   desktop.AnswerInput("1").AnswerMsgBox(MsgResult::No);
   Print();
   EXPECT_EQ(desktop.Last().text,
             "The Log Report will be  32767 pages at this scale.\r\n\r\nIs this acceptable?");
 
-  Log({Rec(0, std::nextafter(end, 1e9))});
+  Log({Record(0, std::nextafter(end, 1e9))});
   desktop.shown.clear();
   desktop.AnswerInput("1").AnswerMsgBox(MsgResult::OK);
   desktop.AnswerInput("1e-300").AnswerMsgBox(MsgResult::OK);
@@ -268,7 +262,7 @@ TEST_F(LithologyPages, AScaleGivingMoreThan32767PagesIsRefused) {
 // --- Page furniture --------------------------------------------------------------------------
 
 TEST_F(LithologyPages, FooterAndTitlesOfPageOne) {
-  Log({Rec(0, 5)});
+  Log({Record(0, 5)});
   PrintAtScale();
   const DrawOp* footer = Text("Page  1 of  1", 1);
   ASSERT_NE(footer, nullptr);
@@ -324,7 +318,7 @@ TEST_F(LithologyPages, FooterAndTitlesOfPageOne) {
 
 TEST_F(LithologyPages, PageTwoHasTheContinuationLineAndATableFromOneAndAQuarterInches) {
   form.IDLabel.SetCaption("Boring No.:");
-  Log({Rec(0, Room() + 2)});
+  Log({Record(0, Room() + 2)});
   PrintAtScale();
   ASSERT_EQ(doc.pageCount, 2);
   const DrawOp* date = Text("12/21/2026", 2);
@@ -366,7 +360,7 @@ TEST_F(LithologyPages, PageTwoHasTheContinuationLineAndATableFromOneAndAQuarterI
 TEST_F(LithologyPages, ACutTextStopsABlankShortOfItsNeighbour) {
   form.Units.SetText("metres below ground");
   form.ID.SetText(std::string(200, 'G'));
-  Log({Rec(0, Room() + 2)});
+  Log({Record(0, Room() + 2)});
   PrintAtScale();
   ASSERT_EQ(doc.pageCount, 2);
   const double blank9 = 0.0625, char10 = 10 / 144.0;
@@ -406,7 +400,7 @@ TEST_F(LithologyPages, ACutTextStopsABlankShortOfItsNeighbour) {
 
 TEST_F(LithologyPages, TestPitHasNoPenetrationColumns) {
   TestPit();
-  LithologyRecord r = Rec(0, 5, "clay");
+  LithologyRecord r = Record(0, 5, "clay");
   r.Penetration = "SPT";
   r.Rate = "12";
   r.Remarks = std::string(27, 'r');  // 1.6875 in: one line at 1.825 in
@@ -431,14 +425,14 @@ TEST_F(LithologyPages, TestPitHasNoPenetrationColumns) {
 TEST_F(LithologyPages, ARowPrintsItsDepthsRightAlignedAndItsTextsInTheirColumns) {
   state.DepthDecimals = 2;
   form.Elevation.SetText("100 ft");
-  LithologyRecord r = Rec(0, 2.5, "silty clay");
+  LithologyRecord r = Record(0, 2.5, "silty clay");
   r.StrataCode = "CL";
   r.SampleNo = "S1";
   r.SamplingMethod = "split spoon";  // 0.6875 in: one line in 0.75 in
   r.Penetration = "SPT";
   r.Rate = "12";
   r.Remarks = "wet";
-  LithologyRecord deep = Rec(2.5, 123456.25);
+  LithologyRecord deep = Record(2.5, 123456.25);
   Log({r, deep});
   PrintAtScale("100000");
   const double y0 = kTableTop1 + 0.05;
@@ -476,10 +470,10 @@ TEST_F(LithologyPages, ARowPrintsItsDepthsRightAlignedAndItsTextsInTheirColumns)
 
 TEST_F(LithologyPages, RowsStackAtLeastAGapBelowTheRowBefore) {
   // Three thin records: their rows, not their boxes, set the bands. An empty row takes one line.
-  LithologyRecord wrapped = Rec(0.01, 0.02, "one two three four five");  // 2 lines in 0.9 in
-  LithologyRecord remarks = Rec(0.02, 0.03);
+  LithologyRecord wrapped = Record(0.01, 0.02, "one two three four five");  // 2 lines in 0.9 in
+  LithologyRecord remarks = Record(0.02, 0.03);
   remarks.Remarks = "aaaaaaa bbbbbbb ccccccc";  // a word a line at 0.725 in on a boring log
-  Log({Rec(0, 0.01), wrapped, remarks, Rec(0.03, 1)});
+  Log({Record(0, 0.01), wrapped, remarks, Record(0.03, 1)});
   PrintAtScale();
   const std::vector<double> bands = Separators(1);
   ASSERT_EQ(bands.size(), 4u);
@@ -497,7 +491,7 @@ TEST_F(LithologyPages, RowsStackAtLeastAGapBelowTheRowBefore) {
 // --- Outcomes of a record at the page end ----------------------------------------------------
 
 TEST_F(LithologyPages, ABoxEndingExactlyAtThePageEndIsNotCut) {
-  Log({Rec(0, Room(), "first"), Rec(Room(), Room() + 1, "second")});
+  Log({Record(0, Room(), "first"), Record(Room(), Room() + 1, "second")});
   PrintAtScale();
   ASSERT_EQ(doc.pageCount, 2);
   // Its bottom edge lies on the page end; the next record's box begins there with a sliver.
@@ -519,7 +513,7 @@ TEST_F(LithologyPages, ABoxEndingExactlyAtThePageEndIsNotCut) {
 }
 
 TEST_F(LithologyPages, ABoxRunningPastThePageWithARowThatFits) {
-  Log({Rec(0, Room() + 1, "long interval")});
+  Log({Record(0, Room() + 1, "long interval")});
   PrintAtScale();
   ASSERT_EQ(doc.pageCount, 2);
   EXPECT_NE(Text("long interval", 1), nullptr);
@@ -534,7 +528,7 @@ TEST_F(LithologyPages, ABoxRunningPastThePageWithARowThatFits) {
 
 TEST_F(LithologyPages, ABoxRunningPastThePageWithARowThatDoesNotFit) {
   // 46 lines from the table top reach 0.1 in below the bottom limit. The box runs on to page 3.
-  LithologyRecord r = Rec(0, Room() + 8.75 + 1, Lines(46));
+  LithologyRecord r = Record(0, Room() + 8.75 + 1, Lines(46));
   r.Remarks = "held";
   Log({r});
   PrintAtScale();
@@ -561,7 +555,7 @@ TEST_F(LithologyPages, ABoxRunningPastThePageWithARowThatDoesNotFit) {
 
 TEST_F(LithologyPages, AHeldBackRowThatDoesNotFitTheNextPageEitherIsOmittedThere) {
   // 60 lines fit on no page; the box ends on page 2, where its top is open.
-  Log({Rec(0, Room() + 1, Lines(60))});
+  Log({Record(0, Room() + 1, Lines(60))});
   desktop.AnswerInput("1").AnswerMsgBox(MsgResult::Yes).AnswerMsgBox(MsgResult::Yes);
   Print();
   ASSERT_EQ(doc.pageCount, 2);
@@ -577,10 +571,10 @@ TEST_F(LithologyPages, AHeldBackRowThatDoesNotFitTheNextPageEitherIsOmittedThere
 // The first omission prints the notice once in the report; later rows of that page print
 // nothing, and the record that fills the page has its row at the top of the next page.
 TEST_F(LithologyPages, OmittedRowsAndTheClosingQuestion) {
-  LithologyRecord filler = Rec(Room() - 1, Room() + 2, "filler");
+  LithologyRecord filler = Record(Room() - 1, Room() + 2, "filler");
   auto log = [&] {
-    Log({Rec(0, 1, Lines(60)), Rec(1, 2, "short"), Rec(2, Room() - 1, "gone"), filler,
-         Rec(Room() + 2, Room() + 3, Lines(60)), Rec(Room() + 3, Room() + 4, "after")});
+    Log({Record(0, 1, Lines(60)), Record(1, 2, "short"), Record(2, Room() - 1, "gone"), filler,
+         Record(Room() + 2, Room() + 3, Lines(60)), Record(Room() + 3, Room() + 4, "after")});
   };
   log();
   desktop.AnswerInput("1").AnswerMsgBox(MsgResult::Yes).AnswerMsgBox(MsgResult::Yes);
@@ -621,7 +615,7 @@ TEST_F(LithologyPages, OmittedRowsAndTheClosingQuestion) {
 
 TEST_F(LithologyPages, ARecordThroughAWholePageIsMarkedAtItsTopOnly) {
   // Its row is printed on page 1 only.
-  Log({Rec(0, Room() + 8.75 + 1, "through"), Rec(Room() + 8.75 + 1, Room() + 8.75 + 2)});
+  Log({Record(0, Room() + 8.75 + 1, "through"), Record(Room() + 8.75 + 1, Room() + 8.75 + 2)});
   PrintAtScale();
   ASSERT_EQ(doc.pageCount, 3);
   EXPECT_NE(Text("through", 1), nullptr);
@@ -643,11 +637,11 @@ TEST_F(LithologyPages, ARecordEndingAboveTheOneBeforeItIsRefusedWithAWarning) {
     int refused;  // the record named, 0 when the log prints
   };
   const Case cases[] = {
-      {{Rec(0, 5), Rec(5, 3, "Sand"), Rec(3, 8), Rec(8, 6)}, 2},
-      {{Rec(0, 5), Rec(5, 8), Rec(8, 6)}, 3},
-      {{Rec(0, 5), blank, Rec(0, 3)}, 3},
-      {{Rec(0, 5), Rec(5, 5), Rec(5, 8)}, 0},
-      {{Rec(0, 5), blank, Rec(0, 8)}, 0},
+      {{Record(0, 5), Record(5, 3, "Sand"), Record(3, 8), Record(8, 6)}, 2},
+      {{Record(0, 5), Record(5, 8), Record(8, 6)}, 3},
+      {{Record(0, 5), blank, Record(0, 3)}, 3},
+      {{Record(0, 5), Record(5, 5), Record(5, 8)}, 0},
+      {{Record(0, 5), blank, Record(0, 8)}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "refused " << c.refused);
@@ -677,7 +671,7 @@ TEST_F(LithologyPages, ARecordEndingAboveTheOneBeforeItIsRefusedWithAWarning) {
 // An insertion leaves a blank record until its row is stored; printing then must not lay the
 // boxes after it back from the top of the log.
 TEST_F(LithologyPages, ABlankRecordFromAnInsertionDoesNotMoveTheBoxesBack) {
-  Log({Rec(0, 2, "upper"), LithologyRecord{}, Rec(2, 4, "lower")});
+  Log({Record(0, 2, "upper"), LithologyRecord{}, Record(2, 4, "lower")});
   PrintAtScale();
   const std::vector<double> edges = BoxEdges(1);
   EXPECT_EQ(std::count_if(edges.begin(), edges.end(),

@@ -11,30 +11,23 @@
 #include "logfile/file_commands.h"
 #include "logfile/temp_folder.h"
 #include "report/recorded_job.h"
+#include "support/records.h"
 #include "support/report_bench.h"
 #include "support/scripted_desktop.h"
 
 namespace {
 
 using entry::LithologyRecord;
-using platform::MsgResult;
 using platform::DrawOp;
+using platform::MsgResult;
 using platform::RecordedDocument;
+using testing_support::Record;
 
 // SimpleMetrics at 9 pt: a character is 0.0625 in wide and a line 0.15 in tall.
 constexpr double kLine = 0.15;
 // Page 1's table top with empty comments and methods: header 2.1 in, a line and 0.05 in.
 constexpr double kTableTop1 = 0.5 + 2.1 + kLine + 0.05 + 0.45;
 constexpr double kC = 1.125;  // LogColumnRight
-
-LithologyRecord Rec(double from, double to, std::string description) {
-  LithologyRecord r;
-  r.FromDepth = from;
-  r.ToDepth = to;
-  r.StrataPattern = "CL";
-  r.Description = std::move(description);
-  return r;
-}
 
 auto Fields(const DrawOp& op) {
   return std::tie(op.kind, op.page, op.x, op.y, op.x2, op.y2, op.r, op.a0, op.a1, op.w, op.h,
@@ -79,8 +72,8 @@ struct LithologyReport : ::testing::Test, testing_support::ReportBench {
 // the blank, a log file rebuilds it from the blank's To of 0. Either way the blank prints
 // nothing and the next record its own interval.
 TEST_F(LithologyReport, ABlankRecordPrintsTheSameRightAfterTheInsertionAndAfterSaveAndOpen) {
-  form.LithologyRecords.Assign({Rec(0, 5, "Sand"), Rec(5, 12, "Clay, stiff"),
-                                Rec(12, 20, "Gravel")});
+  form.LithologyRecords.Assign({Record(0, 5, "Sand", "CL"), Record(5, 12, "Clay, stiff", "CL"),
+                                Record(12, 20, "Gravel", "CL")});
   form.RecordCount = 3;
   form.TabStrip1.UserSelectTab(2);
   desktop.AnswerInput("2");

@@ -10,6 +10,7 @@
 #include "platform/font_metrics.h"
 #include "report/print_command.h"
 #include "report/recorded_job.h"
+#include "support/records.h"
 #include "support/report_bench.h"
 #include "support/scripted_desktop.h"
 
@@ -40,17 +41,8 @@ struct OddInput : ::testing::Test, testing_support::ReportBench {
   }
 
   void SetToDepths(const std::vector<double>& toDepths) {
-    std::vector<LithologyRecord> records;
-    double from = 0;
-    for (double to : toDepths) {
-      LithologyRecord r;
-      r.FromDepth = from;
-      r.ToDepth = to;
-      r.Thickness = to - from;
-      r.Description = "silty sand";
-      records.push_back(r);
-      from = to;
-    }
+    std::vector<LithologyRecord> records = testing_support::RecordsTo(toDepths);
+    for (LithologyRecord& r : records) r.Description = "silty sand";
     form.LithologyRecords.Assign(records);
     form.RecordCount = static_cast<int16_t>(records.size());
   }

@@ -10,19 +10,21 @@
 #include "entry/form1.h"
 #include "platform/font_metrics.h"
 #include "report/recorded_job.h"
+#include "support/records.h"
 #include "support/scripted_desktop.h"
 
 namespace {
 
 using entry::Form1;
 using entry::LithologyRecord;
+using platform::DrawOp;
 using platform::EndDocOutcome;
 using platform::EndDocResult;
-using platform::DrawOp;
 using platform::RecordedDocument;
+using platform::SimpleMetrics;
 using report::RecordedJob;
 using report::Report;
-using platform::SimpleMetrics;
+using testing_support::RecordsTo;
 using testing_support::ScriptedDesktop;
 
 // SimpleMetrics at 9 pt: a character 0.0625 in wide, a line 0.15 in tall.
@@ -38,20 +40,6 @@ struct AnsweringDevice : platform::PrintDevice {
     return answer;
   }
 };
-
-std::vector<LithologyRecord> Records(std::vector<double> toDepths) {
-  std::vector<LithologyRecord> records;
-  double from = 0;
-  for (double to : toDepths) {
-    LithologyRecord r;
-    r.FromDepth = from;
-    r.ToDepth = to;
-    r.Thickness = to - from;
-    records.push_back(r);
-    from = to;
-  }
-  return records;
-}
 
 struct ExpectedText {
   std::string text;
@@ -79,7 +67,7 @@ struct PrintCommand : ::testing::Test {
   void ChooseLogType(int type) { form.LogType(type).SetValue(1); }
 
   void SetDepths(std::vector<double> toDepths) {
-    form.LithologyRecords.Assign(Records(toDepths));
+    form.LithologyRecords.Assign(RecordsTo(toDepths));
     form.RecordCount = static_cast<int16_t>(toDepths.size());
   }
 
@@ -317,7 +305,7 @@ TEST_F(PrintCommand, NothingEnteredWarnsAndOpensNoJob) {
   EXPECT_FALSE(report.state().SecondPassNeeded);
 
   // Records beyond the first do not count: the first record must have a To depth.
-  form.LithologyRecords.Assign({LithologyRecord{}, Records({5})[0]});
+  form.LithologyRecords.Assign({LithologyRecord{}, RecordsTo({5})[0]});
   desktop.AnswerMsgBox(platform::MsgResult::OK);
   report.MenuPrint_Click();
   EXPECT_EQ(desktop.shown.size(), 2u);
@@ -382,7 +370,7 @@ TEST_F(PrintCommand, WellDepthDecimalsFromTheTypedToTexts) {
     EXPECT_EQ(report.geometry().DepthFormat, c.format);
   }
   // The lithology records of a well do not count.
-  form.LithologyRecords.Assign(Records({1.25}));
+  form.LithologyRecords.Assign(RecordsTo({1.25}));
   report.MenuPrint_Click();
   EXPECT_EQ(report.geometry().DepthFormat, "0");
 }
