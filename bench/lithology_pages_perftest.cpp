@@ -19,26 +19,9 @@
 #include "qt/qt_print_device.h"
 #include "report/print_command.h"
 #include "report/recorded_job.h"
+#include "support/answering_desktop.h"
 
 namespace {
-
-// Answers the scale prompt with the scale (1 unless told) and every question with Yes.
-class BenchDesktop : public platform::Desktop {
- public:
-  std::string scale = "1";
-  void Beep() override {}
-  platform::MsgResult MsgBox(const std::string&, const std::string&, platform::MsgButtons,
-                             platform::MsgIcon, platform::MsgDefault) override {
-    return platform::MsgResult::Yes;
-  }
-  std::string InputBox(const std::string&, const std::string&) override { return scale; }
-  std::optional<std::string> FileDialog(const platform::FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  int ScreenWidthTwips() override { return 1920 * 15; }
-  int ScreenHeightTwips() override { return 1080 * 15; }
-  std::string ShortDate() override { return "12/21/2026"; }
-};
 
 // Counts what the ended job holds, as the PDF device would receive it; keeps a copy on request.
 class KeepingDevice : public platform::PrintDevice {
@@ -87,7 +70,8 @@ size_t HeapInUse() {
 }
 
 void BM_ComposeLargestBoringLog(benchmark::State& state) {
-  BenchDesktop desktop;
+  testing_support::AnsweringDesktop desktop;
+  desktop.inputAnswer = "1";  // the scale
   entry::Form1 form{desktop};
   form.Load();
   LargestBoringLog(form);
@@ -116,7 +100,8 @@ BENCHMARK(BM_ComposeLargestBoringLog)->Unit(benchmark::kMillisecond)->Iterations
 
 // The same report measured in the real faces, as the program composes it.
 void BM_ComposeLargestBoringLogInTheRealFonts(benchmark::State& state) {
-  BenchDesktop desktop;
+  testing_support::AnsweringDesktop desktop;
+  desktop.inputAnswer = "1";  // the scale
   entry::Form1 form{desktop};
   form.Load();
   LargestBoringLog(form);
@@ -133,7 +118,8 @@ BENCHMARK(BM_ComposeLargestBoringLogInTheRealFonts)->Unit(benchmark::kMillisecon
 
 // Writing the composed report as a PDF file, in pages a second.
 void BM_WriteLargestBoringLogAsPdf(benchmark::State& state) {
-  BenchDesktop desktop;
+  testing_support::AnsweringDesktop desktop;
+  desktop.inputAnswer = "1";  // the scale
   entry::Form1 form{desktop};
   form.Load();
   LargestBoringLog(form);
@@ -164,8 +150,8 @@ BENCHMARK(BM_WriteLargestBoringLogAsPdf)->Unit(benchmark::kMillisecond)->Iterati
 // One record of a 50,000-character word running on over about 1,100 pages (scale 0.001): its
 // texts are wrapped once, not again on every page it starts. Target: under 0.5 s.
 void BM_ComposeOneLongRecordOverManyPages(benchmark::State& state) {
-  BenchDesktop desktop;
-  desktop.scale = "0.001";
+  testing_support::AnsweringDesktop desktop;
+  desktop.inputAnswer = "0.001";  // the scale
   entry::Form1 form{desktop};
   form.Load();
   entry::LithologyRecord r;

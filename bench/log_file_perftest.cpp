@@ -13,27 +13,15 @@
 #include "logfile/file_commands.h"
 #include "logfile/file_system.h"
 #include "logfile/log_file_format.h"
+#include "support/answering_desktop.h"
 
 namespace {
 
-// Answers every file dialog with one path; any other prompt would be a fault of the benchmark.
-class BenchDesktop : public platform::Desktop {
- public:
-  std::string path;
-  void Beep() override {}
-  platform::MsgResult MsgBox(const std::string& text, const std::string&, platform::MsgButtons,
-                             platform::MsgIcon, platform::MsgDefault) override {
-    std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
-    std::abort();
-  }
-  std::string InputBox(const std::string&, const std::string&) override { return {}; }
-  std::optional<std::string> FileDialog(const platform::FileDialogRequest&) override {
-    return path;
-  }
-  int ScreenWidthTwips() override { return 1920 * 15; }
-  int ScreenHeightTwips() override { return 1080 * 15; }
-  std::string ShortDate() override { return "12/21/2026"; }
-};
+// Any message box is a fault of the benchmark: what it measured was not the command's own work.
+void FailOnMessage(benchmark::State& state, const testing_support::AnsweringDesktop& desktop) {
+  if (desktop.msgBoxes > 0)
+    state.SkipWithError(("unexpected message: " + desktop.lastMessage).c_str());
+}
 
 logfile::LogFileContents LargestBoringLog() {
   logfile::LogFileContents log;
@@ -101,8 +89,8 @@ void ReadFileBytes(benchmark::State& state) {
 // the page, rebuild the sampling-method list.
 void OpenLog(benchmark::State& state) {
   Fixture& f = TheFile();
-  BenchDesktop desktop;
-  desktop.path = f.path;
+  testing_support::AnsweringDesktop desktop;
+  desktop.fileAnswer = f.path;
   for (auto _ : state) {
     state.PauseTiming();
     auto form = std::make_unique<entry::Form1>(desktop);
@@ -114,20 +102,22 @@ void OpenLog(benchmark::State& state) {
     form.reset();
     state.ResumeTiming();
   }
+  FailOnMessage(state, desktop);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes));
 }
 
 // The same over a window that holds the same log: the old records are given up as well.
 void OpenLogOverLargeLog(benchmark::State& state) {
   Fixture& f = TheFile();
-  BenchDesktop desktop;
-  desktop.path = f.path;
+  testing_support::AnsweringDesktop desktop;
+  desktop.fileAnswer = f.path;
   entry::Form1 form(desktop);
   form.Load();
   logfile::FileCommands files(form, TheFileSystem());
   files.Open_Click();
   if (form.RecordCount != logfile::kMaxRecords) state.SkipWithError("the log did not open");
   for (auto _ : state) files.Open_Click();
+  FailOnMessage(state, desktop);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes));
 }
 
@@ -135,8 +125,8 @@ void OpenLogOverLargeLog(benchmark::State& state) {
 // file, flush it to the disk and rename it over the old one.
 void SaveLog(benchmark::State& state) {
   Fixture& f = TheFile();
-  BenchDesktop desktop;
-  desktop.path = f.path;
+  testing_support::AnsweringDesktop desktop;
+  desktop.fileAnswer = f.path;
   entry::Form1 form(desktop);
   form.Load();
   logfile::FileCommands files(form, TheFileSystem());
@@ -146,6 +136,7 @@ void SaveLog(benchmark::State& state) {
     files.Save_Click();
     if (!form.LogSaved) state.SkipWithError("the log was not saved");
   }
+  FailOnMessage(state, desktop);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes));
 }
 
