@@ -377,13 +377,13 @@ void AppendInteger(std::string& out, int value) {
   out.append(buf, r.ptr);
 }
 
+// The shortest decimal text without an exponent that reads back as the same number: where
+// the shortest text overall has no exponent, it is that text.
 void AppendNumber(std::string& out, double value) {
   // Nothing in the window holds a depth that is not finite; 0 keeps the file readable.
   if (!std::isfinite(value) || value == 0) value = 0;
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, value);
-  for (char* c = buf; c != r.ptr; ++c)
-    if (*c == 'e') *c = 'E';
+  char buf[400];  // the longest, 5E-324, has 324 digits after the point
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
   out.append(buf, r.ptr);
 }
 

@@ -71,9 +71,10 @@ bool CheckLogFile(std::string_view bytes, ReadError* error = nullptr);
 bool ParseLogFileInto(std::string_view bytes, LogFileContents& log, ReadError* error = nullptr);
 
 // The bytes of the log file. Only the section of log.LogType is written; for a type without
-// penetration columns (Test Pit) the records' Penetration and Rate are not. A depth is written as the shortest text that reads
-// back as the same number. A double quote inside a text is left out: the format cannot hold
-// one, and the file must stay readable.
+// penetration columns (Test Pit) the records' Penetration and Rate are not. A depth is written
+// in decimal notation, as the shortest text without an exponent that reads back as the same
+// number. A double quote inside a text is left out: the format cannot hold one, and the file
+// must stay readable.
 std::string FormatLogFile(const LogFileContents& log);
 
 }  // namespace logfile

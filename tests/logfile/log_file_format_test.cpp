@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstring>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -211,16 +214,24 @@ TEST(LogFileFormat, ReadingIntoAnotherLogLeavesNothingOfIt) {
 }
 
 TEST(LogFileFormat, DepthsAreWrittenShortestAndReadBackExactly) {
+  // The largest double's exact value: as short as any other text that reads back as it.
+  const std::string kLargest =
+      "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955"
+      "86327668781715404589535143824642343213268894641827684675467035375169860499105765512820762"
+      "45490090389328944075868508455133942304583236903222948165808559332123348274797826204144723"
+      "168738177180919299881250404026184124858368";
+  const std::string kSmallest = "0." + std::string(323, '0') + "5";
   struct Case {
     double depth;
     const char* written;
   };
   const Case cases[] = {
-      {12.5, "12.5"},         {0.1, "0.1"},           {1e-7, "1E-07"},
+      {12.5, "12.5"},         {0.1, "0.1"},           {1e-7, "0.0000001"},
       {123456789.125, "123456789.125"}, {30, "30"},   {0, "0"},
       {-0.0, "0"},            {-3.25, "-3.25"},       {1.0 / 3, "0.3333333333333333"},
-      {1e21, "1E+21"},        {1.7976931348623157e308, "1.7976931348623157E+308"},
-      {5e-324, "5E-324"},
+      {200000, "200000"},     {100000, "100000"},     {0.0001, "0.0001"},
+      {-1e6, "-1000000"},     {1e21, "1000000000000000000000"},
+      {1.7976931348623157e308, kLargest.c_str()},     {5e-324, kSmallest.c_str()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
@@ -232,6 +243,42 @@ TEST(LogFileFormat, DepthsAreWrittenShortestAndReadBackExactly) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Records[0].ToDepth, c.depth);
   }
+}
+
+// Files written before depths were kept out of the exponent form stay byte for byte the same:
+// wherever the shortest text had no exponent, the decimal text is that text.
+TEST(LogFileFormat, ADepthWithoutAnExponentIsWrittenAsBefore) {
+  std::mt19937_64 random(13);
+  auto text = [](double depth) {
+    LogFileContents log;
+    log.Records = {Rec(0, depth, "", "", "", "", "", "", "", "")};
+    const std::string bytes = FormatLogFile(log);
+    const size_t start = bytes.rfind("\r\n", bytes.size() - 3) + 2;  // the record line
+    return bytes.substr(start, bytes.find(',', start) - start);
+  };
+  int compared = 0;
+  for (int k = 0; k < 20000; ++k) {
+    // Typed depths (a few decimals, any size), then any double at all.
+    double depth;
+    if (k % 2 == 0) {
+      const int decimals = static_cast<int>(random() % 8);
+      depth = static_cast<double>(static_cast<int64_t>(random() % 100000000000ull)) /
+              std::pow(10.0, decimals) * ((random() & 1) ? 1 : -1);
+    } else {
+      const uint64_t bits = random();
+      std::memcpy(&depth, &bits, sizeof depth);
+      if (!std::isfinite(depth) || depth == 0) continue;
+    }
+    char shortest[64];
+    const auto r = std::to_chars(shortest, shortest + sizeof shortest, depth);
+    const std::string before(shortest, r.ptr);
+    const std::string now = text(depth);
+    EXPECT_EQ(now.find_first_of("eE"), std::string::npos) << now;
+    if (before.find('e') != std::string::npos) continue;
+    ++compared;
+    ASSERT_EQ(now, before);
+  }
+  EXPECT_GT(compared, 8000);
 }
 
 LogFileContents WithDepthText(const std::string& depthText, ReadError* error = nullptr) {

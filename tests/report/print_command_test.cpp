@@ -397,6 +397,9 @@ TEST_F(PrintCommand, FormatDepth) {
       {1.005, 2, "1.01"},  {9.995, 2, "10.00"},  {99.96, 1, "100.0"},  {-1.5, 0, "-2"},
       {-0.004, 2, "0.00"}, {-2.345, 2, "-2.35"}, {1e-20, 2, "0.00"},   {0, 3, "0.000"},
       {3.14159, 3, "3.142"}, {123456789012345, 0, "123456789012345"},
+      // Never an exponent, however round or small the depth.
+      {200000, 0, "200000"}, {1e-4, 4, "0.0001"}, {1e-5, 5, "0.00001"},
+      {1e15, 1, "1000000000000000.0"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(report::FormatDepth(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
