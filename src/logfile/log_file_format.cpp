@@ -94,7 +94,7 @@ class Parser {
     lastText_ = pos_;
     lastTextWhat_ = what;
     pos_ = end + 1;
-    if (keep_) into.assign(bytes_.data() + start, end - start);
+    if (keep_) AssignText(into, bytes_.substr(start, end - start));
   }
 
   bool Boolean(const char* what) {
@@ -163,6 +163,41 @@ class Parser {
     const void* close = std::memchr(data + i, '"', size - i);
     return close ? static_cast<size_t>(static_cast<const char*>(close) - data)
                  : std::string_view::npos;
+  }
+
+  // A text as the window holds it: a line break inside it is CR LF, as typed ones are, also
+  // where the file was edited with lone LF (or CR) line ends.
+  static void AssignText(std::string& into, std::string_view text) {
+    if (OnlyPairedBreaks(text)) {
+      into.assign(text.data(), text.size());
+      return;
+    }
+    into.clear();
+    size_t from = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c != '\r' && c != '\n') continue;
+      into.append(text.data() + from, i - from);
+      into += "\r\n";
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      from = i + 1;
+    }
+    into.append(text.data() + from, text.size() - from);
+  }
+
+  // Whether every CR and LF of the text stands in a CR LF: each LF follows a CR, and there are
+  // as many of each. Found with memchr, for the long texts that most hold only such pairs.
+  static bool OnlyPairedBreaks(std::string_view text) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    size_t lineFeeds = 0, returns = 0;
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', end - p)));
+         ++p, ++lineFeeds)
+      if (p == begin || p[-1] != '\r') return false;
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\r', end - p)));
+         ++p)
+      ++returns;
+    return returns == lineFeeds;
   }
 
   // An item not between double quotes: everything up to the next comma or line end.

@@ -58,8 +58,9 @@ struct ReadError {
 };
 
 // Reads a whole log file. Lines may also end with a lone LF (or CR) outside double quotes, the
-// last line may lack its line end, and blank lines may follow it. Anything else that is not
-// the format gives nullopt and, when error is given, the line and what was wrong.
+// last line may lack its line end, and blank lines may follow it. A line break inside a text,
+// lone LF and lone CR too, is read as CR LF. Anything else that is not the format gives nullopt
+// and, when error is given, the line and what was wrong.
 std::optional<LogFileContents> ParseLogFile(std::string_view bytes, ReadError* error = nullptr);
 
 // The same reading without keeping anything: true exactly when ParseLogFile takes the bytes.

@@ -305,6 +305,25 @@ TEST_F(FileCommands, ReaderLeavesThePageTheTabAndTheWellTables) {
   EXPECT_EQ(form.FromDepth(1).Text(), "");
 }
 
+// A file edited elsewhere with lone LF line ends: the line breaks in its texts become CR LF,
+// as typed ones are, so the sampling-method list gets its items and a save writes CR LF.
+TEST_F(FileCommands, AFileWithLoneLineFeedsOpensAsIfTyped) {
+  LogFileContents log = BoringLog(2);
+  log.Comments = "first\r\nsecond";
+  const std::string crlf = FormatLogFile(log);
+  std::string lf;
+  for (size_t i = 0; i < crlf.size(); ++i)
+    if (crlf.compare(i, 2, "\r\n") != 0) lf += crlf[i];
+  const std::string path = folder.Write("lf.cvn", lf);
+  Open(path);
+  EXPECT_EQ(form.Methods.Text(), "SS\r\nST");
+  EXPECT_EQ(form.SamplerDropDown.Items(), (std::vector<std::string>{"SS", "ST", ""}));
+  EXPECT_EQ(form.Comments.Text(), "first\r\nsecond");
+  EXPECT_EQ(form.Description(1).Text(), "clay, record 1\r\nsecond line");
+  commands.Save_Click();
+  EXPECT_EQ(folder.Read("lf.cvn"), crlf);
+}
+
 TEST_F(FileCommands, BadFilesGetAWarningAndChangeNothing) {
   const std::string good = FormatLogFile(BoringLog(2));
   auto line = [&](int k) {

@@ -122,12 +122,13 @@ TEST(LogFileFormat, ExactBytesOfAMonitoringWell) {
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 45);  // 44 + the break inside Methods
 }
 
-// Texts that the format must carry untouched: commas, line breaks, blanks at either end,
-// characters above 127 and every other byte but the double quote.
+// Texts that the format must carry untouched: commas, line breaks (CR LF, as the window holds
+// them), blanks at either end, characters above 127 and every other byte but the double quote.
 std::vector<std::string> AwkwardTexts() {
   std::string allBytes;
   for (int c = 1; c < 256; ++c)
-    if (c != '"') allBytes += static_cast<char>(c);
+    if (c == '\r') allBytes += "\r\n";
+    else if (c != '"' && c != '\n') allBytes += static_cast<char>(c);
   return {"",
           "a,b,,c",
           "line 1\r\nline 2\r\n\r\nline 4",
@@ -135,7 +136,6 @@ std::vector<std::string> AwkwardTexts() {
           "\xe9tude \xb0 \x80 \xff",  // Windows-1252: é, °, €, ÿ
           ",",
           "\r\n",
-          "lone\nLF and lone\rCR",
           "#TRUE#",
           "12.5",
           allBytes,
@@ -360,16 +360,38 @@ std::string WithLoneLineFeeds(const std::string& file) {
 }
 
 // A file edited elsewhere: lone LF line ends, no line end after the last line, blank lines
-// after it. Line breaks inside texts are kept as they are.
+// after it. A line break inside a text reads as CR LF, whatever the file held.
 TEST(LogFileFormat, ReaderTakesOtherLineEnds) {
   LogFileContents log = Header(1);
   log.Records = {Rec(0, 4, "CL", "", "two\r\nlines", "", "", "", "", "lone\nLF")};
   const std::string crlf = FormatLogFile(log);
   const std::string lf = WithLoneLineFeeds(crlf);
   ASSERT_EQ(std::count(lf.begin(), lf.end(), '\r'), 2);  // the breaks inside Methods and Description
-  EXPECT_EQ(ParseLogFile(lf), log) << lf;
-  EXPECT_EQ(ParseLogFile(crlf.substr(0, crlf.size() - 2)), log);
-  EXPECT_EQ(ParseLogFile(crlf + "\r\n\r\n  \n\x1a"), log);
+  LogFileContents read = log;
+  read.Records[0].Remarks = "lone\r\nLF";
+  EXPECT_EQ(ParseLogFile(lf), read) << lf;
+  EXPECT_EQ(ParseLogFile(crlf.substr(0, crlf.size() - 2)), read);
+  EXPECT_EQ(ParseLogFile(crlf + "\r\n\r\n  \n\x1a"), read);
+
+  // Every line end a lone LF, or a lone CR, inside the texts too.
+  std::string allLf = crlf, allCr = crlf;
+  for (std::string* file : {&allLf, &allCr}) {
+    const char end = file == &allLf ? '\n' : '\r';
+    std::string out;
+    for (size_t i = 0; i < file->size(); ++i) {
+      if (file->compare(i, 2, "\r\n") == 0) ++i;
+      out += (*file)[i] == '\n' || (*file)[i] == '\r' ? end : (*file)[i];
+    }
+    *file = out;
+  }
+  ASSERT_EQ(allLf.find('\r'), std::string::npos);
+  EXPECT_EQ(ParseLogFile(allLf), read);
+  EXPECT_EQ(ParseLogFile(allCr), read);
+  // The texts' own edges and runs of breaks.
+  log.Comments = "\n\nstart\r\rend\r\n\n\r";
+  auto back = ParseLogFile(FormatLogFile(log));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Comments, "\r\n\r\nstart\r\n\r\nend\r\n\r\n\r\n");
 }
 
 TEST(LogFileFormat, ADoubleQuoteInATextIsLeftOutAndTheFileStaysReadable) {
