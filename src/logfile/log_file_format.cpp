@@ -90,7 +90,8 @@ class Parser {
     const size_t start = pos_ + 1;
     const size_t end = ClosingQuote(start);
     if (end == std::string_view::npos)
-      Fail(pos_, std::string("the ") + what + " has no closing double quote.");
+      Fail(pos_, std::string("the ") + what + (Plural(what) ? " have" : " has") +
+                     " no closing double quote.");
     lastText_ = pos_;
     lastTextWhat_ = what;
     pos_ = end + 1;
@@ -263,9 +264,17 @@ class Parser {
   // Only a text can be followed by more than a comma or a line end: its double quotes do not
   // pair up. Named at the text's opening quote, where the user will look.
   [[noreturn]] void FailAfterText() {
-    Fail(lastText_, std::string("the ") + lastTextWhat_ +
-                        " is not followed by a comma or a line end: a double quote is missing"
+    Fail(lastText_, std::string("the ") + lastTextWhat_ + (Plural(lastTextWhat_) ? " are" : " is") +
+                        " not followed by a comma or a line end: a double quote is missing"
                         " or one too many.");
+  }
+
+  // Whether an item's name takes a plural verb ("the comments have").
+  static bool Plural(std::string_view what) {
+    for (std::string_view name : {"units of measure", "conditions", "sampling methods", "comments",
+                                  "hammer torque, water level or pit dimensions", "remarks"})
+      if (what == name) return true;
+    return false;
   }
 
   std::string_view bytes_;
@@ -287,6 +296,14 @@ void ReadWellRow(Parser& p, WellRow& row, const char* list, int lastPosition) {
 // Throws Failure.
 void Parse(std::string_view bytes, LogFileContents& log, bool keep) {
   Parser p(bytes, keep);
+  // Saved in another encoding, the file would fail on its first item for no reason the user
+  // could see.
+  if (bytes.starts_with("\xEF\xBB\xBF"))
+    p.Fail(0, "the file starts with a UTF-8 byte-order mark; a log file is plain Windows-1252"
+              " text without one.");
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+      bytes.starts_with(std::string_view("#\0", 2)) || bytes.starts_with(std::string_view("\0#", 2)))
+    p.Fail(0, "the file is UTF-16 text; a log file is plain Windows-1252 text.");
 
   const entry::LogTypeInfo* selected = nullptr;
   for (const entry::LogTypeInfo& type : entry::kLogTypes) {

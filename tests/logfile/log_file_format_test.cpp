@@ -439,6 +439,8 @@ std::string FirstLines(const std::string& file, int lines) {
 TEST(LogFileFormat, BadFilesNameTheLineAndWhatIsWrong) {
   const std::string boring = GoodBoringLog();
   const std::string well = GoodWell();
+  std::string utf16le;
+  for (char c : boring) utf16le += {c, '\0'};
   ASSERT_TRUE(ParseLogFile(boring));
   ASSERT_TRUE(ParseLogFile(well));
   struct Case {
@@ -458,7 +460,7 @@ TEST(LogFileFormat, BadFilesNameTheLineAndWhatIsWrong) {
       {"ends in the string table", FirstLines(well, 30), 31, "ends before the log"},
       {"ends before the total depth", FirstLines(well, 33), 34, "ends before the log"},
       {"ends in the seal table", FirstLines(well, 43), 44, "ends before the log"},
-      {"text without its closing quote", WithLine(boring, 5, "\"ft"), 5, "units of measure is not followed by a comma"},
+      {"text without its closing quote", WithLine(boring, 5, "\"ft"), 5, "units of measure are not followed by a comma"},
       {"a double quote too many", WithLine(boring, 13, "\"North \"Yard\""), 13, "site name is not followed"},
       {"no #TRUE#", WithLine(boring, 1, "#FALSE#"), 1, "none of the three log types"},
       {"two #TRUE#", WithLine(boring, 3, "#TRUE#"), 3, "second log type"},
@@ -490,7 +492,12 @@ TEST(LogFileFormat, BadFilesNameTheLineAndWhatIsWrong) {
       {"boring records in a test pit", WithLine(WithLine(boring, 1, "#FALSE#"), 3, "#TRUE#"), 24, "more items"},
       {"text after the end", boring + "x", 26, "more follows the end"},
       {"binary garbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\"\r\n\xff\xfe", 16), 1, "#TRUE# or #FALSE#"},
-      {"a byte-order mark", "\xef\xbb\xbf" + boring, 1, "#TRUE# or #FALSE#"},
+      {"a byte-order mark", "\xef\xbb\xbf" + boring, 1, "the file starts with a UTF-8 byte-order mark; a log file is plain Windows-1252 text without one."},
+      {"UTF-16", "\xff\xfe" + utf16le, 1, "the file is UTF-16 text; a log file is plain Windows-1252 text."},
+      {"UTF-16 without a mark", utf16le, 1, "the file is UTF-16 text"},
+      {"UTF-16, high byte first", "\xfe\xff" + utf16le.substr(0, utf16le.size() - 1), 1, "the file is UTF-16 text"},
+      {"UTF-16, high byte first, without a mark", std::string(1, '\0') + utf16le, 1, "the file is UTF-16 text"},
+      {"plural names", FirstLines(boring, 20) + "\"no end", 21, "the comments have no closing double quote"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
