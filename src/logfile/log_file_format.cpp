@@ -8,6 +8,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "entry/header_fields.h"
+
 namespace logfile {
 
 namespace {
@@ -317,32 +319,8 @@ void Parse(std::string_view bytes, LogFileContents& log, bool keep) {
   if (!selected) p.Fail(0, "none of the three log types is chosen in lines 1 to 3.");
   if (keep) log.LogType = selected->kind;
 
-  struct HeaderText {
-    std::string LogFileContents::*field;
-    const char* what;
-  };
-  static constexpr HeaderText kHeader[] = {
-      {&LogFileContents::ID, "identification number"},
-      {&LogFileContents::Units, "units of measure"},
-      {&LogFileContents::Elevation, "surface elevation"},
-      {&LogFileContents::Datum, "datum"},
-      {&LogFileContents::StartDate, "start date"},
-      {&LogFileContents::StartTime, "start time"},
-      {&LogFileContents::FinishDate, "finish date"},
-      {&LogFileContents::FinishTime, "finish time"},
-      {&LogFileContents::CompName, "company name"},
-      {&LogFileContents::SiteName, "site name"},
-      {&LogFileContents::Location, "location"},
-      {&LogFileContents::Inspector, "logged-by name"},
-      {&LogFileContents::Contractor, "contractor"},
-      {&LogFileContents::Conditions, "conditions"},
-      {&LogFileContents::EquipType, "equipment type"},
-      {&LogFileContents::TorqDimLevel, "hammer torque, water level or pit dimensions"},
-      {&LogFileContents::Methods, "sampling methods"},
-      {&LogFileContents::Comments, "comments"},
-  };
-  for (const HeaderText& h : kHeader) {
-    p.Text(h.what, log.*h.field);
+  for (const entry::HeaderField& h : entry::kHeaderFields) {
+    p.Text(h.what, log.*h.text);
     p.EndLine();
   }
   const bool printLogo = p.Integer("logo choice", 0, 1) == 1;
@@ -482,12 +460,8 @@ std::string FormatLogFile(const LogFileContents& log) {
 
   for (const entry::LogTypeInfo& t : entry::kLogTypes)
     out += t.kind == log.LogType ? "#TRUE#\r\n" : "#FALSE#\r\n";
-  for (const std::string* s :
-       {&log.ID, &log.Units, &log.Elevation, &log.Datum, &log.StartDate, &log.StartTime,
-        &log.FinishDate, &log.FinishTime, &log.CompName, &log.SiteName, &log.Location,
-        &log.Inspector, &log.Contractor, &log.Conditions, &log.EquipType, &log.TorqDimLevel,
-        &log.Methods, &log.Comments}) {
-    AppendText(out, *s);
+  for (const entry::HeaderField& h : entry::kHeaderFields) {
+    AppendText(out, log.*h.text);
     out += "\r\n";
   }
   out += log.PrintLogo ? "1\r\n" : "0\r\n";

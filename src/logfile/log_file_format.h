@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "entry/header_texts.h"
 #include "entry/lithology_record.h"
 #include "entry/log_types.h"
 
@@ -29,13 +30,10 @@ struct WellRow {
   bool operator==(const WellRow&) const = default;
 };
 
-// What a log file holds.
-struct LogFileContents {
+// What a log file holds: the log type, the header texts (in the file in the order of
+// entry::kHeaderFields), the logo choice and the section of the type.
+struct LogFileContents : entry::HeaderTexts {
   entry::LogKind LogType = entry::LogKind::BoringLog;
-
-  std::string ID, Units, Elevation, Datum, StartDate, StartTime, FinishDate, FinishTime,
-      CompName, SiteName, Location, Inspector, Contractor, Conditions, EquipType, TorqDimLevel,
-      Methods, Comments;
   bool PrintLogo = true;
 
   // A type with a lithology table: the records the file holds, at most kMaxRecords. Read back, each

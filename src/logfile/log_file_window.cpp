@@ -3,28 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "entry/header_fields.h"
+
 namespace logfile {
 
 namespace {
-
-// The header fields in the order of the file: the control and the text of the contents.
-forms::Control& HeaderControl(const entry::Form1& form, int k) {
-  forms::Control* const controls[] = {
-      &form.ID,         &form.Units,      &form.Elevation,  &form.Datum,
-      &form.StartDate,  &form.StartTime,  &form.FinishDate, &form.FinishTime,
-      &form.CompName,   &form.SiteName,   &form.Location,   &form.Inspector,
-      &form.Contractor, &form.Conditions, &form.EquipType,  &form.TorqDimLevel,
-      &form.Methods,    &form.Comments};
-  return *controls[k];
-}
-constexpr std::string LogFileContents::*kHeaderTexts[] = {
-    &LogFileContents::ID,         &LogFileContents::Units,      &LogFileContents::Elevation,
-    &LogFileContents::Datum,      &LogFileContents::StartDate,  &LogFileContents::StartTime,
-    &LogFileContents::FinishDate, &LogFileContents::FinishTime, &LogFileContents::CompName,
-    &LogFileContents::SiteName,   &LogFileContents::Location,   &LogFileContents::Inspector,
-    &LogFileContents::Contractor, &LogFileContents::Conditions, &LogFileContents::EquipType,
-    &LogFileContents::TorqDimLevel, &LogFileContents::Methods,  &LogFileContents::Comments};
-constexpr int kHeaderCount = static_cast<int>(std::size(kHeaderTexts));
 
 // A well table's rows, From columns after the rule of the reader: row 1 always starts at "0";
 // a later row starts at the To depth of the row above, but only when it has a To depth itself
@@ -55,7 +38,7 @@ void TakeWellRows(std::array<WellRow, 10>& rows, const forms::ControlArray& to,
 LogFileContents LogFromWindow(const entry::Form1& form) {
   LogFileContents log;
   log.LogType = form.LogTypeNo;
-  for (int k = 0; k < kHeaderCount; ++k) log.*kHeaderTexts[k] = HeaderControl(form, k).Text();
+  for (const entry::HeaderField& h : entry::kHeaderFields) log.*h.text = h.control(form).Text();
   log.PrintLogo = form.PrintLogo.Value() == 1;
   if (!entry::InfoOf(log.LogType).lithologyTable) {
     log.StringStandUp = form.StringStandUp.Text();
@@ -79,7 +62,7 @@ void PutLogIntoWindow(entry::Form1& form, LogFileContents log) {
   for (const entry::LogTypeInfo& type : entry::kLogTypes)
     form.LogType(entry::NumberOf(type.kind)).SetValue(type.kind == log.LogType ? 1 : 0);
 
-  for (int k = 0; k < kHeaderCount; ++k) HeaderControl(form, k).SetText(log.*kHeaderTexts[k]);
+  for (const entry::HeaderField& h : entry::kHeaderFields) h.control(form).SetText(log.*h.text);
   form.PrintLogo.SetValue(log.PrintLogo ? 1 : 0);
 
   if (!entry::InfoOf(log.LogType).lithologyTable) {

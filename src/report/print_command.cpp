@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "entry/depth_text.h"
+#include "entry/header_fields.h"
 #include "report/text_fitting.h"
 
 namespace report {
@@ -203,56 +205,64 @@ void Report::PrintHeaderBlock() {
   printer_.Print(title, true);
   printer_.SetFontSize(9);
 
-  auto row = [&](int k) { return g.PageTop + kRowStep * k; };
+  // The cells row by row, the left one first: each header field that has one, and the total
+  // depth, which comes from the log's tables.
+  struct Cell {
+    int row;
+    bool onRight;
+    const entry::HeaderField* field;  // nullptr for the total depth
+  };
+  std::vector<Cell> cells = {{2, true, nullptr}};
+  for (const entry::HeaderField& f : entry::kHeaderFields)
+    if (f.cell != entry::HeaderCell::None) cells.push_back({f.cellRow, f.cellOnRight, &f});
+  std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+    return a.row != b.row ? a.row < b.row : !a.onRight && b.onRight;
+  });
 
-  PrintCell(form_.IDLabel.Caption(), &form_.ID.Text(), right, row(0), kRightValueWidth);
-
-  PrintCell(form_.CompNameLabel.Caption(), &form_.CompName.Text(), left, row(1),
-            kLeftValueWidth);
-  const std::string elevation =
-      form_.Elevation.Text() + " " + form_.Units.Text() + " " + form_.Datum.Text();
-  PrintCell(form_.ElevationLabel.Caption(), form_.Elevation.Text().empty() ? nullptr : &elevation,
-            right, row(1), kRightValueWidth);
-
-  PrintCell(form_.SiteNameLabel.Caption(), &form_.SiteName.Text(), left, row(2),
-            kLeftValueWidth);
-  const std::string lastDepth =
-      entry::DepthText(form_.LithologyRecords(form_.LithologyRecords.Count()).ToDepth);
-  const std::string totalDepth =
-      (well ? form_.TotalDepth.Text() : lastDepth) + " " + form_.Units.Text();
-  PrintCell("Total Depth:", &totalDepth, right, row(2), kRightValueWidth);
-
-  PrintCell(form_.LocationLabel.Caption(), &form_.Location.Text(), left, row(3),
-            kLeftValueWidth);
-  const std::string start = DateAndTime(form_.StartDate.Text(), form_.StartTime.Text());
-  PrintCell("Start:", &start, right, row(3), kRightValueWidth);
-
-  PrintCell(form_.InspectorLabel.Caption(), &form_.Inspector.Text(), left, row(4),
-            kLeftValueWidth);
-  const std::string finish = DateAndTime(form_.FinishDate.Text(), form_.FinishTime.Text());
-  PrintCell("Finish:", &finish, right, row(4), kRightValueWidth);
-
-  PrintCell(form_.ContractorLabel.Caption(), &form_.Contractor.Text(), left, row(5),
-            kLeftValueWidth);
-  PrintCell(form_.EquipTypeLabel.Caption(), &form_.EquipType.Text(), right, row(5),
-            kRightValueWidth);
-
-  PrintCell(form_.ConditionsLabel.Caption(), &form_.Conditions.Text(), left, row(6),
-            kLeftValueWidth);
-  const std::string torque =
-      well ? form_.TorqDimLevel.Text() + " " + form_.Units.Text() : form_.TorqDimLevel.Text();
-  PrintCell(form_.TorqDimLevelLabel.Caption(),
-            form_.TorqDimLevel.Text().empty() ? nullptr : &torque, right, row(6),
-            kRightValueWidth);
-
-  const double commentsEnd = PrintWrappedCell(form_.CommentsLabel.Caption(),
-                                              form_.Comments.Text(), left, row(7),
-                                              kLeftValueWidth);
-  geometry_.HeaderHeight = commentsEnd - g.PageTop + 0.05;
-  const double methodsEnd = PrintWrappedCell(form_.MethodLabel.Caption(), form_.Methods.Text(),
-                                             right, row(7), kRightValueWidth);
-  if (methodsEnd + 0.05 > g.PageTop + g.HeaderHeight)
-    geometry_.HeaderHeight = methodsEnd - g.PageTop + 0.05;
+  bool wrappedBefore = false;
+  for (const Cell& c : cells) {
+    const double x = c.onRight ? right : left;
+    const double y = g.PageTop + kRowStep * c.row;
+    const double width = c.onRight ? kRightValueWidth : kLeftValueWidth;
+    if (!c.field) {
+      const std::string lastDepth =
+          entry::DepthText(form_.LithologyRecords(form_.LithologyRecords.Count()).ToDepth);
+      const std::string totalDepth =
+          (well ? form_.TotalDepth.Text() : lastDepth) + " " + form_.Units.Text();
+      PrintCell("Total Depth:", &totalDepth, x, y, width);
+      continue;
+    }
+    const std::string& label = c.field->label(form_).Caption();
+    const std::string& text = c.field->control(form_).Text();
+    std::string value;
+    switch (c.field->cell) {
+      case entry::HeaderCell::None:
+        break;
+      case entry::HeaderCell::Text:
+        PrintCell(label, &text, x, y, width);
+        break;
+      case entry::HeaderCell::WithUnitsAndDatum:
+        value = text + " " + form_.Units.Text() + " " + form_.Datum.Text();
+        PrintCell(label, text.empty() ? nullptr : &value, x, y, width);
+        break;
+      case entry::HeaderCell::WithTime:
+        value = DateAndTime(text, (c.field + 1)->control(form_).Text());
+        PrintCell(label, &value, x, y, width);
+        break;
+      case entry::HeaderCell::WithUnitsInAWell:
+        value = well ? text + " " + form_.Units.Text() : text;
+        PrintCell(label, text.empty() ? nullptr : &value, x, y, width);
+        break;
+      case entry::HeaderCell::Wrapped: {
+        // The block ends 0.05 in below the longer of the wrapped texts.
+        const double end = PrintWrappedCell(label, text, x, y, width);
+        if (!wrappedBefore || end + 0.05 > g.PageTop + g.HeaderHeight)
+          geometry_.HeaderHeight = end - g.PageTop + 0.05;
+        wrappedBefore = true;
+        break;
+      }
+    }
+  }
 }
 
 void Report::PrintCell(const std::string& label, const std::string* value, double columnLeft,
