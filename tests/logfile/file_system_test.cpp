@@ -280,6 +280,9 @@ TEST(ReplaceFile, KeepsTheOwnerAndGroupWhereTheSystemLets) {
     EXPECT_EQ(after->group, c.groupAfter);
     EXPECT_EQ(after->mode, 0640u);
     EXPECT_EQ(fs.Names("/logs"), std::vector<std::string>{"log.cvn"});
+    // Flushed before the rename, and the rename itself made to last.
+    EXPECT_EQ(fs.Calls(Step::Sync), 1);
+    EXPECT_EQ(fs.Calls(Step::SyncFolder), 1);
   }
 }
 
