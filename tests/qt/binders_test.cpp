@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 
 #include "entry/form1.h"
@@ -320,6 +321,41 @@ TEST_F(Controls, OptionButtonsShowTheFormsSelection) {
   EXPECT_EQ(t.log, (std::vector<std::string>{"Option1.LostFocus", "Option2.GotFocus",
                                              "Option2.Click", "Option2.LostFocus", "Check.GotFocus",
                                              "Check.Click"}));
+}
+
+// The caption starts at the frame's top and sits in the frame's top border line, which is
+// broken where the caption stands; without a caption the border is the frame's top row. The
+// controls inside keep their places.
+TEST_F(Controls, AFramesCaptionSitsInItsTopBorderLine) {
+  auto* box = Widget<QGroupBox>(frame);
+  EXPECT_EQ(Widget<QWidget>(option1)->pos(), QPoint(4, 4));
+  const QColor line(225, 225, 225);
+  // The rows of the top border line at column x, from the frame's top down.
+  auto borderRows = [&](int x) {
+    const QImage image = box->grab().toImage();
+    std::vector<int> rows;
+    for (int y = 0; y < 30; ++y)
+      if (image.pixelColor(x, y) == line) rows.push_back(y);
+    return rows;
+  };
+  QStyleOptionGroupBox option;
+  option.initFrom(box);
+  option.text = box->title();
+  const QRect caption =
+      box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+  EXPECT_EQ(caption.top(), 0);
+  ASSERT_GT(caption.width(), 20);
+  const std::vector<int> beside = borderRows(caption.right() + 10);
+  ASSERT_EQ(beside.size(), 1u);
+  EXPECT_GT(beside[0], caption.top());
+  EXPECT_LT(beside[0], caption.bottom());
+  EXPECT_TRUE(borderRows(caption.left() - 1).empty());  // the gap before the caption
+  EXPECT_EQ(borderRows(2), beside);                      // from the corner up to the gap
+  EXPECT_EQ(box->grab().toImage().pixelColor(0, beside[0]), line);
+
+  frame.SetCaption("");
+  EXPECT_EQ(borderRows(caption.right() + 10), (std::vector<int>{0}));
+  EXPECT_EQ(Widget<QWidget>(option1)->pos(), QPoint(4, 4));
 }
 
 TEST_F(Controls, ADialogFormStaysWithItsOwnerAndItsCloseBoxUnloadsIt) {
