@@ -51,7 +51,9 @@ int main(int argc, char** argv) {
     QCoreApplication::quit();
   };
   backend.Bind(form);
-  for (forms::Form* window : info.Forms()) backend.Bind(*window, &form);
+  // None of the information windows is open at start.
+  for (forms::Form* window : info.Forms())
+    backend.Bind(*window, &form, qtui::Build::WhenFirstShown);
 
   form.Load();
   form.Show();

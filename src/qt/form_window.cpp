@@ -17,7 +17,7 @@ using forms::Control;
 using forms::FormProperty;
 using forms::Kind;
 
-FormWindow::FormWindow(QtBackend& backend, forms::Form& form, QWidget* owner)
+FormWindow::FormWindow(QtBackend& backend, forms::Form& form, QWidget* owner, Build build)
     : QWidget(form.style.dialog ? owner : nullptr), backend_(backend), form_(form) {
   QtBackend::Busy busy(backend_);
   auto* layout = new QVBoxLayout(this);
@@ -26,7 +26,7 @@ FormWindow::FormWindow(QtBackend& backend, forms::Form& form, QWidget* owner)
   client_ = new QWidget(this);
   client_->setFont(ScreenFont(forms::Font{}));
   layout->addWidget(client_);
-  BuildControls();
+  if (build == Build::AtOnce) BuildControls();
   ShowStyle();
   setWindowTitle(ToQt(form_.Caption()));
   ShowGeometry();
@@ -47,6 +47,7 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::BuildControls() {
+  built_ = true;
   for (const auto& owned : form_.Controls()) {
     Control& control = *owned;
     ControlBinder* container = nullptr;
@@ -138,6 +139,7 @@ void FormWindow::ShowVisible() {
     return;
   }
   if (!isVisible()) {
+    if (!built_) BuildControls();
     ShowGeometry();
     PrepareFocus();
     show();

@@ -9,20 +9,20 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "qt/qt_backend.h"
 
 class QMenuBar;
 
 namespace qtui {
 
 class ControlBinder;
-class QtBackend;
 
 class FormWindow : public QWidget, public forms::FormView {
   Q_OBJECT
 
  public:
   // owner: the window that a dialog-style form stays with (may be null).
-  FormWindow(QtBackend& backend, forms::Form& form, QWidget* owner);
+  FormWindow(QtBackend& backend, forms::Form& form, QWidget* owner, Build build = Build::AtOnce);
   ~FormWindow() override;
 
   forms::Form& form() const { return form_; }
@@ -58,6 +58,7 @@ class FormWindow : public QWidget, public forms::FormView {
   std::vector<std::unique_ptr<ControlBinder>> binders_;
   std::unordered_map<const forms::Control*, ControlBinder*> binderOf_;
   QMargins frame_;
+  bool built_ = false;
   bool closing_ = false;
   bool showingGeometry_ = false;
   bool syncQueued_ = false;

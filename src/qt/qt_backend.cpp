@@ -69,9 +69,9 @@ QtBackend::~QtBackend() {
   while (!windows_.empty()) windows_.pop_back();
 }
 
-FormWindow& QtBackend::Bind(Form& form, Form* owner) {
+FormWindow& QtBackend::Bind(Form& form, Form* owner, Build build) {
   QWidget* ownerWindow = owner ? WindowOf(*owner) : nullptr;
-  windows_.push_back(std::make_unique<FormWindow>(*this, form, ownerWindow));
+  windows_.push_back(std::make_unique<FormWindow>(*this, form, ownerWindow, build));
   return *windows_.back();
 }
 

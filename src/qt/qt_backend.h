@@ -23,6 +23,10 @@ namespace qtui {
 class ControlBinder;
 class FormWindow;
 
+// When a window's widgets are made: at once, or when the form is first shown (a window that
+// may never be opened costs nothing at start; its controls keep what the program sets).
+enum class Build { AtOnce, WhenFirstShown };
+
 // The character code that key preview receives for a key press, or nullopt for a key without a
 // character (arrows, function keys, Delete, Tab).
 std::optional<int> KeyAscii(const QKeyEvent& event);
@@ -37,7 +41,7 @@ class QtBackend : public QObject {
 
   // Creates the form's window with a widget for each of its controls; the form must outlive
   // the backend. A dialog-style form stays with its owner's window (not in the task bar).
-  FormWindow& Bind(forms::Form& form, forms::Form* owner = nullptr);
+  FormWindow& Bind(forms::Form& form, forms::Form* owner = nullptr, Build build = Build::AtOnce);
   FormWindow* WindowOf(const forms::Form& form) const;
   QWidget* WidgetOf(const forms::Control& control) const;
   // Hides every window at once: the program is ending.

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionGroupBox>
@@ -375,6 +376,49 @@ TEST_F(Controls, ADialogFormStaysWithItsOwnerAndItsCloseBoxUnloadsIt) {
   EXPECT_EQ(unloads, 1);
   EXPECT_FALSE(dialog.Loaded());
   EXPECT_FALSE(window.isVisible());
+}
+
+// An information window's widgets are made when it is first shown; until then its controls
+// keep what the program sets, and the window shows it all when it opens.
+TEST_F(Controls, AWindowBuiltWhenFirstShownShowsWhatItsControlsHoldThen) {
+  dialog.style.dialog = true;
+  dialog.SetWidth(3000);
+  dialog.SetHeight(2000);
+  Control& caption = dialog.Add(Kind::Label, "Caption");
+  caption.Move(120, 120, 2000, 255);
+  Control& hidden = dialog.Add(Kind::CommandButton, "Hidden");
+  hidden.Move(120, 480, 915, 375);
+  Control& ok = dialog.Add(Kind::CommandButton, "OK");
+  ok.Move(1200, 480, 915, 375);
+  int clicks = 0;
+  ok.Click = [&] { ++clicks; };
+  qtui::FormWindow& window = backend.Bind(dialog, &t.form, qtui::Build::WhenFirstShown);
+  EXPECT_EQ(backend.WidgetOf(ok), nullptr);
+  caption.SetCaption("Strata Patterns");
+  hidden.SetVisible(false);
+  ok.SetCaption("OK");
+
+  dialog.Show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  Settle();
+  auto* label = Widget<QLabel>(caption);
+  auto* button = Widget<QPushButton>(ok);
+  ASSERT_TRUE(label && button);
+  EXPECT_EQ(label->text(), "Strata Patterns");
+  EXPECT_FALSE(backend.WidgetOf(hidden)->isVisible());
+  EXPECT_EQ(button->text(), "OK");
+  EXPECT_EQ(button->geometry(), QRect(80, 32, 61, 25));
+  EXPECT_EQ(QApplication::focusWidget(), button);  // the first control that takes the focus
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+
+  // Unloaded by its close box and shown again: the same widgets.
+  window.close();
+  EXPECT_FALSE(dialog.Loaded());
+  dialog.Show();
+  EXPECT_EQ(Widget<QPushButton>(ok), button);
+  EXPECT_TRUE(button->isVisible());
 }
 
 }  // namespace
