@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
     backend.CloseAll();
     QCoreApplication::quit();
   };
-  backend.Bind(form);
-  // None of the information windows is open at start.
+  // The widgets are made as each window is first shown: those of the main window's hidden
+  // frames wait too, and none of the information windows is open at start.
+  backend.Bind(form, nullptr, qtui::Build::WhenFirstShown);
   for (forms::Form* window : info.Forms())
     backend.Bind(*window, &form, qtui::Build::WhenFirstShown);
 

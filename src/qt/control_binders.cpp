@@ -88,6 +88,7 @@ void ControlBinder::Show(Property what) {
                            std::max(0, Pixels(control_.Height())));
       break;
     case Property::Visible:
+      if (control_.Visible() && beforeShown) beforeShown();
       widget_->setVisible(control_.Visible());
       // A control that the program shows is meant to be seen: the pick lists are laid over
       // the cells of the table.

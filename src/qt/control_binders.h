@@ -4,6 +4,7 @@
 // own signals blocked (the forms layer has already raised the event), and turns a user's edit
 // into one call on the control.
 #include <QObject>
+#include <functional>
 #include <memory>
 
 #include "forms/control.h"
@@ -38,6 +39,8 @@ class ControlBinder : public forms::ControlView {
   void OnControlChanged(forms::Control& control, forms::Property what) final;
   // Shows every property of the control.
   void ShowAll();
+  // Runs when the program shows the control, before its widget is shown.
+  std::function<void()> beforeShown;
 
  protected:
   void SetWidget(QWidget* widget);

@@ -46,32 +46,68 @@ FormWindow::~FormWindow() {
   binders_.clear();
 }
 
+namespace {
+
+// The frame that keeps a control from being seen, if any.
+const Control* HiddenFrame(const Control& control) {
+  for (const Control* c = control.container(); c; c = c->container())
+    if (c->kind() == Kind::Frame && !c->Visible()) return c;
+  return nullptr;
+}
+
+}  // namespace
+
 void FormWindow::BuildControls() {
   built_ = true;
   for (const auto& owned : form_.Controls()) {
-    Control& control = *owned;
-    ControlBinder* container = nullptr;
-    if (control.container()) {
-      auto it = binderOf_.find(control.container());
-      if (it != binderOf_.end()) container = it->second;
-    }
-    std::unique_ptr<ControlBinder> binder;
-    if (control.kind() == Kind::MenuItem) {
-      if (!menuBar_) {
-        menuBar_ = new QMenuBar(this);
-        static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
-      }
-      const bool hasItems = std::any_of(form_.Controls().begin(), form_.Controls().end(),
-                                        [&](const auto& c) { return c->container() == &control; });
-      binder = MakeMenuBinder(backend_, control, menuBar_, container, hasItems);
-    } else {
-      QWidget* parent = container && container->ChildParent() ? container->ChildParent() : client_;
-      binder = MakeBinder(backend_, control, parent);
-    }
-    if (!binder) continue;
-    binderOf_[&control] = binder.get();
-    binders_.push_back(std::move(binder));
+    if (HiddenFrame(*owned))
+      waiting_.push_back(owned.get());
+    else
+      Make(*owned);
   }
+}
+
+void FormWindow::BuildWaiting(bool all) {
+  std::vector<Control*> waiting;
+  waiting.swap(waiting_);
+  for (Control* control : waiting) {
+    if (!all && HiddenFrame(*control))
+      waiting_.push_back(control);
+    else
+      Make(*control);
+  }
+}
+
+QWidget* FormWindow::WidgetOf(const Control& control) {
+  if (!BinderOf(control) && std::find(waiting_.begin(), waiting_.end(), &control) != waiting_.end())
+    BuildWaiting(true);
+  ControlBinder* binder = BinderOf(control);
+  return binder ? binder->widget() : nullptr;
+}
+
+void FormWindow::Make(Control& control) {
+  ControlBinder* container = control.container() ? BinderOf(*control.container()) : nullptr;
+  std::unique_ptr<ControlBinder> binder;
+  if (control.kind() == Kind::MenuItem) {
+    if (!menuBar_) {
+      menuBar_ = new QMenuBar(this);
+      static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
+    }
+    const bool hasItems = std::any_of(form_.Controls().begin(), form_.Controls().end(),
+                                      [&](const auto& c) { return c->container() == &control; });
+    binder = MakeMenuBinder(backend_, control, menuBar_, container, hasItems);
+  } else {
+    QWidget* parent = container && container->ChildParent() ? container->ChildParent() : client_;
+    binder = MakeBinder(backend_, control, parent);
+  }
+  if (!binder) return;
+  // The controls of a frame that was hidden are made as it is shown.
+  if (control.kind() == Kind::Frame)
+    binder->beforeShown = [this] {
+      if (!waiting_.empty()) BuildWaiting(false);
+    };
+  binderOf_[&control] = binder.get();
+  binders_.push_back(std::move(binder));
 }
 
 ControlBinder* FormWindow::BinderOf(const Control& control) const {

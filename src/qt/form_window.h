@@ -30,6 +30,9 @@ class FormWindow : public QWidget, public forms::FormView {
   QWidget* client() const { return client_; }
   QMenuBar* menuBar() const { return menuBar_; }
   ControlBinder* BinderOf(const forms::Control& control) const;
+  // The widget of one of the form's controls; one not made yet (its frame hidden so far) is
+  // made now, with the others that wait.
+  QWidget* WidgetOf(const forms::Control& control);
 
   void OnFormChanged(forms::Form& form, forms::FormProperty what) override;
   // Hides the window for good: the program is ending.
@@ -40,7 +43,11 @@ class FormWindow : public QWidget, public forms::FormView {
   bool event(QEvent* event) override;
 
  private:
+  // Makes the widgets of the controls that can be seen; those of a hidden frame wait until it
+  // is shown, their controls holding what the program sets meanwhile.
   void BuildControls();
+  void Make(forms::Control& control);
+  void BuildWaiting(bool all);
   void ShowStyle();
   void ShowGeometry();
   void ShowVisible();
@@ -57,6 +64,7 @@ class FormWindow : public QWidget, public forms::FormView {
   QMenuBar* menuBar_ = nullptr;
   std::vector<std::unique_ptr<ControlBinder>> binders_;
   std::unordered_map<const forms::Control*, ControlBinder*> binderOf_;
+  std::vector<forms::Control*> waiting_;  // in the form's order of controls
   QMargins frame_;
   bool built_ = false;
   bool closing_ = false;

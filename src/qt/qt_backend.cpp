@@ -82,8 +82,9 @@ FormWindow* QtBackend::WindowOf(const Form& form) const {
 }
 
 QWidget* QtBackend::WidgetOf(const Control& control) const {
-  auto* binder = dynamic_cast<ControlBinder*>(control.view);
-  return binder ? binder->widget() : nullptr;
+  if (auto* binder = dynamic_cast<ControlBinder*>(control.view)) return binder->widget();
+  FormWindow* window = WindowOf(control.form());
+  return window ? window->WidgetOf(control) : nullptr;
 }
 
 void QtBackend::CloseAll() {

@@ -146,6 +146,44 @@ TEST_F(MainWindowWidgets, ClickingTheSecondTabShowsTheTableFrame) {
   EXPECT_FALSE(W(form.PgUpBttn)->isEnabled());
 }
 
+// As the program binds it: the widgets of the frames hidden at start are made when a frame is
+// first shown, and show then what the program set meanwhile.
+struct MainWindowAsStarted : ::testing::Test {
+  qt_testing::Application application;
+  testing_support::ScriptedDesktop desktop;
+  entry::Form1 form{desktop};
+  qtui::QtBackend backend;
+  void SetUp() override {
+    backend.Bind(form, nullptr, qtui::Build::WhenFirstShown);
+    form.Load();
+    form.Show();
+  }
+};
+
+TEST_F(MainWindowAsStarted, TheTablesAreMadeWhenTheirFrameIsFirstShown) {
+  EXPECT_EQ(form.ToDepth(1).view, nullptr);
+  EXPECT_EQ(form.StringToDepth(1).view, nullptr);
+  form.SampleNo(2).SetEnabled(false);
+
+  auto* bar = backend.WidgetOf(form.TabStrip1)->findChild<QTabBar*>();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  ASSERT_TRUE(backend.WidgetOf(form.Data)->isVisible());
+  EXPECT_NE(form.ToDepth(1).view, nullptr);
+  EXPECT_EQ(form.StringToDepth(1).view, nullptr) << "the well tables stay hidden";
+  EXPECT_TRUE(backend.WidgetOf(form.Remarks(2))->isVisible());
+  // The record numbers were set while loading, the frame hidden.
+  EXPECT_EQ(static_cast<QLabel*>(backend.WidgetOf(form.RecordNo(10)))->text(), "10");
+  EXPECT_FALSE(backend.WidgetOf(form.SampleNo(2))->isEnabled());
+  EXPECT_EQ(backend.WidgetOf(form.ToDepth(1))->geometry(), QRect(64, 48, 41, 21));
+  EXPECT_FALSE(backend.WidgetOf(form.StrataDropDown)->isVisible());
+
+  // A widget asked for before its frame shows is made then, with the others that wait.
+  QWidget* wellCell = backend.WidgetOf(form.StringToDepth(1));
+  ASSERT_NE(wellCell, nullptr);
+  EXPECT_FALSE(wellCell->isVisible());
+  EXPECT_NE(form.SealDescription(10).view, nullptr);
+}
+
 TEST_F(MainWindowWidgets, TheCloseBoxEndsTheProgramThroughTheForm) {
   int exits = 0;
   form.endProgram = [&] { ++exits; };
