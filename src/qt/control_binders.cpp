@@ -97,9 +97,13 @@ void ControlBinder::Show(Property what) {
     case Property::Enabled:
       widget_->setEnabled(control_.Enabled());
       break;
-    case Property::Font:
-      widget_->setFont(ScreenFont(control_.GetFont()));
+    case Property::Font: {
+      // Qt resolves a font given to a widget anew and hands it on to the widget's children; most
+      // controls have the font of their container, which their widget inherits already.
+      const QFont font = ScreenFont(control_.GetFont());
+      if (widget_->font() != font) widget_->setFont(font);
       break;
+    }
     default:
       break;
   }
