@@ -15,31 +15,96 @@ namespace {
 constexpr char kScaleTitle[] = "Log Report Scale";
 constexpr int16_t kMostPages = INT16_MAX;
 
-// One wrapped text of a row: its x as an offset from LogColumnRight, the width it is counted
-// and printed in, and its alignment.
-struct RowText {
-  std::string entry::LithologyRecord::*field;
-  double offset;
-  double width;
-  char align;
+// Which log types show a column.
+enum class ShownOn { Both, BoringLog, TestPit };
+
+// The column's vertical line in the title grid, at its left edge: from the grid's top to its
+// bottom, or, under the one title that spans two columns ("Penetration"), the line that starts
+// the spanning cell, the line between the spanned columns from under that title, and the line
+// that ends the cell.
+enum class GridLine { Full, SpanStart, UnderSpan, SpanEnd };
+
+// What a column's row shows: a depth worked out from the record, or one of its texts.
+enum class DepthValue { None, Top, Thickness, BottomElevation };
+
+// One column of the lithology table. Places are inches right of LogColumnRight, those of the
+// graphic log right of PageLeft; a column reaches to the next one's left edge, the last to
+// PageRight.
+struct Column {
+  ShownOn shownOn = ShownOn::Both;
+  bool fromPageLeft = false;
+  double left = 0;
+  GridLine grid = GridLine::Full;
+  // The titles, centred on their x or left-aligned at it: the first line (none when null) its
+  // height above TableTop, the second line (null: the units in parentheses, cut to the column).
+  bool centred = false;
+  const char* title1 = nullptr;
+  double title1X = 0;
+  double title1Above = 0;
+  const char* title2 = nullptr;
+  double title2X = 0;
+  // The row: a depth placed by its right edge and cut to a width, or a text wrapped at textX in
+  // textWidth (0: up to PageRight).
+  DepthValue depth = DepthValue::None;
+  double depthRight = 0;
+  double depthCut = 0;
+  std::string entry::LithologyRecord::*text = nullptr;
+  double textX = 0;
+  double textWidth = 0;
+  char align = 'L';
 };
 
-// The wrapped texts of a row in printing order; the remarks take the rest of the line.
-std::vector<RowText> RowTexts(bool boringLog, double columnRight, double pageRight) {
-  using entry::LithologyRecord;
-  std::vector<RowText> texts = {
-      {&LithologyRecord::StrataCode, 1.7, 0.5, 'C'},
-      {&LithologyRecord::Description, 2.25, 0.9, 'L'},
-      {&LithologyRecord::SampleNo, 3.225, 0.45, 'C'},
-      {&LithologyRecord::SamplingMethod, 3.75, 0.75, 'L'},
-  };
-  if (boringLog) {
-    texts.push_back({&LithologyRecord::Penetration, 4.55, 0.55, 'L'});
-    texts.push_back({&LithologyRecord::Rate, 5.125, 0.45, 'C'});
-  }
-  const double remarks = boringLog ? 5.65 : 4.55;
-  texts.push_back({&LithologyRecord::Remarks, remarks, pageRight - (columnRight + remarks), 'L'});
-  return texts;
+using entry::LithologyRecord;
+constexpr Column kColumns[] = {
+    {.shownOn = ShownOn::Both, .fromPageLeft = true, .left = 0, .grid = GridLine::Full,
+     .centred = false, .title1 = "Graphical", .title1X = 0.05, .title1Above = 0.37,
+     .title2 = "Log", .title2X = 0.05},
+    {.shownOn = ShownOn::Both, .left = 0.15, .grid = GridLine::Full, .centred = true,
+     .title1 = "Top Depth", .title1X = 0.45, .title1Above = 0.37,
+     .depth = DepthValue::Top, .depthRight = 0.7, .depthCut = 0.55},
+    {.shownOn = ShownOn::Both, .left = 0.75, .grid = GridLine::Full, .centred = true,
+     .title1 = "Thick.", .title1X = 0.975, .title1Above = 0.37,
+     .depth = DepthValue::Thickness, .depthRight = 1.15, .depthCut = 0.4},
+    {.shownOn = ShownOn::Both, .left = 1.2, .grid = GridLine::Full, .centred = true,
+     .title1 = "Bt.Elev.", .title1X = 1.45, .title1Above = 0.37,
+     .depth = DepthValue::BottomElevation, .depthRight = 1.65, .depthCut = 0.45},
+    {.shownOn = ShownOn::Both, .left = 1.7, .grid = GridLine::Full, .centred = true,
+     .title1 = "Strata", .title1X = 1.95, .title1Above = 0.37, .title2 = "Code", .title2X = 1.95,
+     .text = &LithologyRecord::StrataCode, .textX = 1.7, .textWidth = 0.5, .align = 'C'},
+    {.shownOn = ShownOn::Both, .left = 2.2, .grid = GridLine::Full, .centred = false,
+     .title1 = "Material", .title1X = 2.25, .title1Above = 0.37, .title2 = "Description",
+     .title2X = 2.25,
+     .text = &LithologyRecord::Description, .textX = 2.25, .textWidth = 0.9, .align = 'L'},
+    {.shownOn = ShownOn::Both, .left = 3.2, .grid = GridLine::Full, .centred = true,
+     .title1 = "Sample", .title1X = 3.45, .title1Above = 0.37, .title2 = "No.", .title2X = 3.45,
+     .text = &LithologyRecord::SampleNo, .textX = 3.225, .textWidth = 0.45, .align = 'C'},
+    {.shownOn = ShownOn::Both, .left = 3.7, .grid = GridLine::Full, .centred = false,
+     .title1 = "Sampling", .title1X = 3.75, .title1Above = 0.37, .title2 = "Method",
+     .title2X = 3.75,
+     .text = &LithologyRecord::SamplingMethod, .textX = 3.75, .textWidth = 0.75, .align = 'L'},
+    {.shownOn = ShownOn::BoringLog, .left = 4.5, .grid = GridLine::SpanStart, .centred = true,
+     .title1 = "Penetration", .title1X = 5.05, .title1Above = 0.39, .title2 = "Type",
+     .title2X = 4.8,
+     .text = &LithologyRecord::Penetration, .textX = 4.55, .textWidth = 0.55, .align = 'L'},
+    {.shownOn = ShownOn::BoringLog, .left = 5.1, .grid = GridLine::UnderSpan, .centred = true,
+     .title2 = "Rate", .title2X = 5.35,
+     .text = &LithologyRecord::Rate, .textX = 5.125, .textWidth = 0.45, .align = 'C'},
+    {.shownOn = ShownOn::BoringLog, .left = 5.6, .grid = GridLine::SpanEnd, .centred = false,
+     .title2 = "Remarks", .title2X = 5.65,
+     .text = &LithologyRecord::Remarks, .textX = 5.65, .align = 'L'},
+    {.shownOn = ShownOn::TestPit, .left = 4.5, .grid = GridLine::Full, .centred = false,
+     .title2 = "Remarks", .title2X = 4.55,
+     .text = &LithologyRecord::Remarks, .textX = 4.55, .align = 'L'},
+};
+
+// The columns of a log type, left to right.
+std::vector<const Column*> ColumnsOf(bool boringLog) {
+  std::vector<const Column*> columns;
+  for (const Column& column : kColumns)
+    if (column.shownOn == ShownOn::Both ||
+        column.shownOn == (boringLog ? ShownOn::BoringLog : ShownOn::TestPit))
+      columns.push_back(&column);
+  return columns;
 }
 
 // The record that Insert Row opens, until its row is stored: no depth and no text. Record 1
@@ -75,6 +140,11 @@ class LithologyPages {
   void Notice(const char* text, bool bold);
   void PrintRow(const entry::LithologyRecord& record, double fromDepth);
   void PrintDepth(double value, double rightEdge, double cutWidth, double y0);
+  // The width a column's text is counted and printed in; the last column's runs to PageRight.
+  double TextWidth(const Column& column) const {
+    return column.textWidth != 0 ? column.textWidth
+                                 : g_.PageRight - (LogColumnRight + column.textX);
+  }
   void TotalDepthLabel();
   bool AcceptOmittedText();
 
@@ -95,7 +165,8 @@ class LithologyPages {
   PageGeometry& g_;
 
   bool boringLog_ = true;
-  std::vector<RowText> rowTexts_;
+  std::vector<const Column*> columns_;
+  const Column* topDepth_ = nullptr;
   double LogScale = 0;
   double LogLength = 0;
   int16_t PageCount = 0;
@@ -144,7 +215,9 @@ BranchOutcome LithologyPages::Run() {
   PageFull = false;
   TextHeldBack = false;
   LogColumnRight = g_.PageLeft + 0.5;
-  rowTexts_ = RowTexts(boringLog_, LogColumnRight, g_.PageRight);
+  columns_ = ColumnsOf(boringLog_);
+  for (const Column* column : columns_)
+    if (column->depth == DepthValue::Top) topDepth_ = column;
   lastBoxY_ = TableTop;
   lastBoxHeight_ = 0;
 
@@ -290,53 +363,37 @@ void LithologyPages::PageFurniture(int page) {
 }
 
 void LithologyPages::ColumnTitles() {
-  const double c = LogColumnRight;
   auto left = [&](const std::string& title, double x, double y) {
     printer_.SetCurrentX(x);
     printer_.SetCurrentY(y);
     printer_.Print(title, true);
   };
-  auto centred = [&](const std::string& title, double centre, double y) {
-    left(title, centre - printer_.TextWidth(title) / 2, y);
-  };
-
-  // The units are typed: a long text is cut a blank inside its column's grid lines, not run
-  // over them.
-  auto centredIn = [&](const std::string& title, double from, double to, double y) {
-    centred(title.substr(0, static_cast<size_t>(FitCharsWithGap(printer_, title, to - from, 2))),
-            (from + to) / 2, y);
+  auto place = [&](const Column& column, const std::string& title, double x, double y) {
+    const double at = (column.fromPageLeft ? g_.PageLeft : LogColumnRight) + x;
+    left(title, column.centred ? at - printer_.TextWidth(title) / 2 : at, y);
   };
 
   printer_.SetFontSize(9);
   printer_.SetFontBold(true);
   const std::string units = "(" + form_.Units.Text() + ")";
   double y = TableTop - 0.225;
-  left("Log", g_.PageLeft + 0.05, y);
-  centredIn(units, c + 0.15, c + 0.75, y);
-  centredIn(units, c + 0.75, c + 1.2, y);
-  centredIn(units, c + 1.2, c + 1.7, y);
-  centred("Code", c + 1.95, y);
-  left("Description", c + 2.25, y);
-  centred("No.", c + 3.45, y);
-  left("Method", c + 3.75, y);
-  if (boringLog_) {
-    centred("Type", c + 4.8, y);
-    centred("Rate", c + 5.35, y);
-    left("Remarks", c + 5.65, y);
-  } else {
-    left("Remarks", c + 4.55, y);
+  for (size_t k = 0; k < columns_.size(); ++k) {
+    const Column& column = *columns_[k];
+    if (column.title2 != nullptr) {
+      place(column, column.title2, column.title2X, y);
+      continue;
+    }
+    // The units are typed: a long text is cut a blank inside its column's grid lines, not run
+    // over them.
+    const double from = LogColumnRight + column.left;
+    const double to = LogColumnRight + columns_[k + 1]->left;
+    const std::string shown =
+        units.substr(0, static_cast<size_t>(FitCharsWithGap(printer_, units, to - from, 2)));
+    left(shown, (from + to) / 2 - printer_.TextWidth(shown) / 2, y);
   }
-
-  y = TableTop - 0.37;
-  left("Graphical", g_.PageLeft + 0.05, y);
-  centred("Top Depth", c + 0.45, y);
-  centred("Thick.", c + 0.975, y);
-  centred("Bt.Elev.", c + 1.45, y);
-  centred("Strata", c + 1.95, y);
-  left("Material", c + 2.25, y);
-  centred("Sample", c + 3.45, y);
-  left("Sampling", c + 3.75, y);
-  if (boringLog_) centred("Penetration", c + 5.05, TableTop - 0.39);
+  for (const Column* column : columns_)
+    if (column->title1 != nullptr)
+      place(*column, column->title1, column->title1X, TableTop - column->title1Above);
   printer_.SetFontBold(false);
 }
 
@@ -347,14 +404,24 @@ void LithologyPages::TitleGrid() {
   printer_.SetDrawWidth(2);
   printer_.Line(g_.PageLeft, top, g_.PageRight, top);
   printer_.Line(g_.PageLeft, bottom, g_.PageRight, bottom);
-  for (double x : {g_.PageLeft, c + 0.15, c + 0.75, c + 1.2, c + 1.7, c + 2.2, c + 3.2, c + 3.7,
-                   c + 4.5, g_.PageRight})
-    printer_.Line(x, top, x, bottom);
-  if (boringLog_) {
-    const double underPenetration = TableTop - 0.24;
-    printer_.Line(c + 4.5, underPenetration, c + 5.6, underPenetration);
-    printer_.Line(c + 5.1, underPenetration, c + 5.1, bottom);
-    printer_.Line(c + 5.6, top, c + 5.6, bottom);
+  const Column* spanStart = nullptr;
+  const Column* spanEnd = nullptr;
+  for (const Column* column : columns_) {
+    if (column->grid == GridLine::SpanStart) spanStart = column;
+    if (column->grid == GridLine::SpanEnd) spanEnd = column;
+    if (column->grid == GridLine::Full || column->grid == GridLine::SpanStart) {
+      const double x = (column->fromPageLeft ? g_.PageLeft : c) + column->left;
+      printer_.Line(x, top, x, bottom);
+    }
+  }
+  printer_.Line(g_.PageRight, top, g_.PageRight, bottom);
+  if (spanStart != nullptr && spanEnd != nullptr) {
+    const double underSpan = TableTop - 0.24;
+    printer_.Line(c + spanStart->left, underSpan, c + spanEnd->left, underSpan);
+    for (const Column* column : columns_)
+      if (column->grid == GridLine::UnderSpan)
+        printer_.Line(c + column->left, underSpan, c + column->left, bottom);
+    printer_.Line(c + spanEnd->left, top, c + spanEnd->left, bottom);
   }
 }
 
@@ -394,9 +461,11 @@ void LithologyPages::LayOutRecords() {
     if (i != countedRecord_) {
       countedRecord_ = i;
       countedLines_ = 1;
-      for (const RowText& text : rowTexts_)
-        countedLines_ = static_cast<int>(
-            MaxValue(CountWrappedLines(printer_, record.*text.field, text.width), countedLines_));
+      for (const Column* column : columns_)
+        if (column->text != nullptr)
+          countedLines_ = static_cast<int>(MaxValue(
+              CountWrappedLines(printer_, record.*column->text, TextWidth(*column)),
+              countedLines_));
     }
     const int rowLines = countedLines_;
 
@@ -458,18 +527,34 @@ void LithologyPages::PrintRow(const entry::LithologyRecord& record, double fromD
   const double c = LogColumnRight;
   const double y0 = TextBandTop + 0.05;
 
-  // A row whose texts are all empty still takes one line.
-  printer_.SetCurrentX(c + 0.7);
+  // A row whose texts are all empty still takes one line; the blank stands at the right edge
+  // of the top depth.
+  printer_.SetCurrentX(c + topDepth_->depthRight);
   printer_.SetCurrentY(y0);
   printer_.Print(" ", true);
   LastTextBottom = printer_.CurrentY();
 
-  PrintDepth(fromDepth, c + 0.7, 0.55, y0);
-  PrintDepth(record.ToDepth - fromDepth, c + 1.15, 0.4, y0);
-  PrintDepth(entry::LeadingNumber(form_.Elevation.Text()) - record.ToDepth, c + 1.65, 0.45, y0);
+  for (const Column* column : columns_) {
+    switch (column->depth) {
+      case DepthValue::None:
+        break;
+      case DepthValue::Top:
+        PrintDepth(fromDepth, c + column->depthRight, column->depthCut, y0);
+        break;
+      case DepthValue::Thickness:
+        PrintDepth(record.ToDepth - fromDepth, c + column->depthRight, column->depthCut, y0);
+        break;
+      case DepthValue::BottomElevation:
+        PrintDepth(entry::LeadingNumber(form_.Elevation.Text()) - record.ToDepth,
+                   c + column->depthRight, column->depthCut, y0);
+        break;
+    }
+  }
 
-  for (const RowText& text : rowTexts_) {
-    PrintText(printer_, record.*text.field, c + text.offset, y0, text.width, true, text.align);
+  for (const Column* column : columns_) {
+    if (column->text == nullptr) continue;
+    PrintText(printer_, record.*column->text, c + column->textX, y0, TextWidth(*column), true,
+              column->align);
     if (printer_.CurrentY() > LastTextBottom) LastTextBottom = printer_.CurrentY();
   }
 }
