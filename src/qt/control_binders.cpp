@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHoverEvent>
@@ -25,6 +26,7 @@
 #include <QTabBar>
 #include <QTextLayout>
 #include <QValidator>
+#include <QWheelEvent>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <climits>
@@ -274,7 +276,6 @@ class ComboCell : public QWidget {
     painter.setPen(palette().color(QPalette::Text));
     const QStyleOptionComboBox option = Option();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
   }
   void resizeEvent(QResizeEvent*) override { PlaceEdit(); }
   void changeEvent(QEvent* event) override {
@@ -313,6 +314,14 @@ class ComboCell : public QWidget {
   }
   void keyReleaseEvent(QKeyEvent* event) override { edit_->event(event); }
   void inputMethodEvent(QInputMethodEvent* event) override { edit_->event(event); }
+  // The field's own menu (Undo, Cut, Copy, Paste...), which it offers only through the cell.
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    edit_->setContextMenuPolicy(Qt::DefaultContextMenu);
+    edit_->event(event);
+    edit_->setContextMenuPolicy(Qt::NoContextMenu);
+  }
+  // The wheel would step through a list; the cell has none, and the wheel ends here.
+  void wheelEvent(QWheelEvent* event) override { event->accept(); }
   // A press on the button sinks it until the release, as a combo box's does when it has no list
   // to open; elsewhere on the frame the press goes on to the container.
   void mousePressEvent(QMouseEvent* event) override {
@@ -342,8 +351,6 @@ class ComboCell : public QWidget {
       option.activeSubControls = hover_;
     }
     option.currentText = edit_->text();
-    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    option.iconSize = QSize(icon, icon);
     return option;
   }
   QStyle::SubControl Hit(QPoint at) const {

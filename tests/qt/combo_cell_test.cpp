@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QWheelEvent>
 
 #include "forms/form.h"
 #include "qt_fixture.h"
@@ -131,6 +134,41 @@ TEST_F(ComboCell, KeysDoWhatTheyDoInTheComboBox) {
     ExpectSameState();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   }
+}
+
+// A right click offers the field's menu, and the wheel ends at the cell, on both.
+TEST_F(ComboCell, TheContextMenuAndTheWheelAreTheComboBoxs) {
+  SetBoth("abc def", 2);
+  // The field's menu pops up and stays open until it is closed here.
+  auto menuOf = [](QWidget* field) {
+    const QPoint at = field->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QCoreApplication::sendEvent(field, &event);
+    QStringList items;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* menu = qobject_cast<QMenu*>(top);
+      if (!menu || !menu->isVisible()) continue;
+      for (const QAction* action : menu->actions()) items << action->text();
+      menu->close();
+    }
+    return items;
+  };
+  const QStringList cellMenu = menuOf(cellEdit);
+  EXPECT_TRUE(cellMenu.join(' ').contains("Paste")) << cellMenu.join(' ').toStdString();
+  EXPECT_EQ(cellMenu, menuOf(combo->lineEdit()));
+
+  for (QWidget* target : {static_cast<QWidget*>(cellEdit), cell}) {
+    const QPointF at(4, 4);
+    QWheelEvent toCell(at, target->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {},
+                       Qt::NoScrollPhase, false);
+    QWheelEvent toCombo(at, combo->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {},
+                        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &toCell);
+    QCoreApplication::sendEvent(target == cell ? static_cast<QWidget*>(combo) : combo->lineEdit(),
+                                &toCombo);
+    EXPECT_EQ(toCell.isAccepted(), toCombo.isAccepted());
+  }
+  ExpectSameState();
 }
 
 TEST_F(ComboCell, FocusSelectsAsTheComboBoxDoesAndReachesTheForm) {
