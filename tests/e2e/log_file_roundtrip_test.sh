@@ -24,14 +24,21 @@ popup_shown() {
 }
 
 # Picks the item at position n (0 = first) of the pick list that takes the focus after the last
-# step: opens its list, waits until it is shown, goes to the first item (the list may open under
+# step: opens its list, waits until it is shown (sending the key again if it was early), goes to the first item (the list may open under
 # the pointer, which marks an item) and down, chooses, and waits until the list has closed.
 pick() {
   local keys=(Home) i
   for ((i = 0; i < $1; i++)); do keys+=(Down); done
-  sleep 0.2  # the pick list takes the focus once the step that opened it is handled
-  xdotool key alt+Down
-  for i in $(seq 100); do popup_shown && break; sleep 0.1; done
+  # The pick list takes the focus once the step that opened it is handled, which on a loaded
+  # machine can come after the key: then the key reached a field, which has no list to open,
+  # and is sent again.
+  local try
+  for try in 1 2 3; do
+    sleep 0.2
+    xdotool key alt+Down
+    for i in $(seq 50); do popup_shown && break; sleep 0.1; done
+    popup_shown && break
+  done
   popup_shown || { echo "the pick list did not open"; exit 1; }
   xdotool key "${keys[@]}" Return
   for i in $(seq 100); do popup_shown || return 0; sleep 0.1; done
