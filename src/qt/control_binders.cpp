@@ -244,7 +244,8 @@ class ComboCell : public QWidget {
     edit_->setFrame(false);
     edit_->setContextMenuPolicy(Qt::NoContextMenu);
     edit_->setFocusProxy(this);
-    QObject::connect(edit_, &QLineEdit::cursorPositionChanged, this, [this] { updateMicroFocus(); });
+    QObject::connect(edit_, &QLineEdit::cursorPositionChanged, this,
+                     [this] { updateMicroFocus(); });
     QObject::connect(edit_, &QLineEdit::selectionChanged, this, [this] { updateMicroFocus(); });
     PlaceEdit();
   }

@@ -110,17 +110,17 @@ TEST_F(ComboCell, KeysDoWhatTheyDoInTheComboBox) {
     QString text;
   };
   const Case cases[] = {
-      {Qt::Key_Up, Qt::NoModifier, ""},           {Qt::Key_Down, Qt::NoModifier, ""},
-      {Qt::Key_PageUp, Qt::NoModifier, ""},       {Qt::Key_PageDown, Qt::NoModifier, ""},
-      {Qt::Key_Up, Qt::ControlModifier, ""},      {Qt::Key_Down, Qt::ControlModifier, ""},
-      {Qt::Key_Down, Qt::AltModifier, ""},        {Qt::Key_Up, Qt::AltModifier, ""},
-      {Qt::Key_F4, Qt::NoModifier, ""},           {Qt::Key_Home, Qt::NoModifier, ""},
-      {Qt::Key_End, Qt::ShiftModifier, ""},       {Qt::Key_Left, Qt::NoModifier, ""},
-      {Qt::Key_Right, Qt::ShiftModifier, ""},     {Qt::Key_Return, Qt::NoModifier, "\r"},
-      {Qt::Key_Enter, Qt::KeypadModifier, "\r"},  {Qt::Key_Escape, Qt::NoModifier, "\x1b"},
-      {Qt::Key_Space, Qt::NoModifier, " "},       {Qt::Key_X, Qt::NoModifier, "x"},
-      {Qt::Key_Backspace, Qt::NoModifier, "\b"},  {Qt::Key_Delete, Qt::NoModifier, "\x7f"},
-      {Qt::Key_A, Qt::ControlModifier, "\x01"},   {Qt::Key_F5, Qt::NoModifier, ""},
+      {Qt::Key_Up, Qt::NoModifier, ""},          {Qt::Key_Down, Qt::NoModifier, ""},
+      {Qt::Key_PageUp, Qt::NoModifier, ""},      {Qt::Key_PageDown, Qt::NoModifier, ""},
+      {Qt::Key_Up, Qt::ControlModifier, ""},     {Qt::Key_Down, Qt::ControlModifier, ""},
+      {Qt::Key_Down, Qt::AltModifier, ""},       {Qt::Key_Up, Qt::AltModifier, ""},
+      {Qt::Key_F4, Qt::NoModifier, ""},          {Qt::Key_Home, Qt::NoModifier, ""},
+      {Qt::Key_End, Qt::ShiftModifier, ""},      {Qt::Key_Left, Qt::NoModifier, ""},
+      {Qt::Key_Right, Qt::ShiftModifier, ""},    {Qt::Key_Return, Qt::NoModifier, "\r"},
+      {Qt::Key_Enter, Qt::KeypadModifier, "\r"}, {Qt::Key_Escape, Qt::NoModifier, "\x1b"},
+      {Qt::Key_Space, Qt::NoModifier, " "},      {Qt::Key_X, Qt::NoModifier, "x"},
+      {Qt::Key_Backspace, Qt::NoModifier, "\b"}, {Qt::Key_Delete, Qt::NoModifier, "\x7f"},
+      {Qt::Key_A, Qt::ControlModifier, "\x01"},  {Qt::Key_F5, Qt::NoModifier, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("key " + std::to_string(c.key) + " modifiers " +
