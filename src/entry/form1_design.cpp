@@ -89,6 +89,28 @@ void WellRow(forms::Form& form, Control& frame, const WellColumns& names, int i,
   arrays.description->push_back(&description);
 }
 
+// The cells of a lithology table row after its number, left to right: the combos one line
+// tall, the text boxes two lines.
+struct LithologyColumn {
+  Kind kind;
+  const char* name;
+  int left;
+  int width;
+  ControlArray Form1::*array;
+};
+constexpr LithologyColumn kLithologyColumns[] = {
+    {Kind::ComboBox, "FromDepth", 360, 615, &Form1::FromDepth},
+    {Kind::ComboBox, "ToDepth", 960, 615, &Form1::ToDepth},
+    {Kind::ComboBox, "StrataPattern", 1560, 615, &Form1::StrataPattern},
+    {Kind::ComboBox, "StrataCode", 2160, 615, &Form1::StrataCode},
+    {Kind::TextBox, "Description", 2760, 1755, &Form1::Description},
+    {Kind::ComboBox, "SampleNo", 4500, 615, &Form1::SampleNo},
+    {Kind::ComboBox, "SamplingMethod", 5100, 735, &Form1::SamplingMethod},
+    {Kind::ComboBox, "Penetration", 5820, 855, &Form1::Penetration},
+    {Kind::ComboBox, "Rate", 6660, 855, &Form1::Rate},
+    {Kind::TextBox, "Remarks", 7500, 1755, &Form1::Remarks},
+};
+
 }  // namespace
 
 void Form1::BuildDesign() {
@@ -196,37 +218,15 @@ void Form1::BuildDesign() {
     Control& no = Add(Kind::Label, "RecordNo", &Data, i);
     Label(no, std::to_string(i).c_str(), 60, y + 60, 255, 255, forms::Align::Right);
     RecordNo.push_back(&no);
-    Control& from = Add(Kind::ComboBox, "FromDepth", &Data, i);
-    Field(from, 360, y, 615, 315);
-    WrittenByTheProgram(from);
-    FromDepth.push_back(&from);
-    Control& to = Add(Kind::ComboBox, "ToDepth", &Data, i);
-    Field(to, 960, y, 615, 315);
-    ToDepth.push_back(&to);
-    Control& pattern = Add(Kind::ComboBox, "StrataPattern", &Data, i);
-    Field(pattern, 1560, y, 615, 315);
-    StrataPattern.push_back(&pattern);
-    Control& code = Add(Kind::ComboBox, "StrataCode", &Data, i);
-    Field(code, 2160, y, 615, 315);
-    StrataCode.push_back(&code);
-    Control& description = Add(Kind::TextBox, "Description", &Data, i);
-    MultiLine(description, 2760, y, 1755, 555, forms::ScrollBars::Vertical);
-    Description.push_back(&description);
-    Control& sample = Add(Kind::ComboBox, "SampleNo", &Data, i);
-    Field(sample, 4500, y, 615, 315);
-    SampleNo.push_back(&sample);
-    Control& method = Add(Kind::ComboBox, "SamplingMethod", &Data, i);
-    Field(method, 5100, y, 735, 315);
-    SamplingMethod.push_back(&method);
-    Control& penetration = Add(Kind::ComboBox, "Penetration", &Data, i);
-    Field(penetration, 5820, y, 855, 315);
-    Penetration.push_back(&penetration);
-    Control& rate = Add(Kind::ComboBox, "Rate", &Data, i);
-    Field(rate, 6660, y, 855, 315);
-    Rate.push_back(&rate);
-    Control& remarks = Add(Kind::TextBox, "Remarks", &Data, i);
-    MultiLine(remarks, 7500, y, 1755, 555, forms::ScrollBars::Vertical);
-    Remarks.push_back(&remarks);
+    for (const LithologyColumn& column : kLithologyColumns) {
+      Control& c = Add(column.kind, column.name, &Data, i);
+      if (column.kind == Kind::TextBox)
+        MultiLine(c, column.left, y, column.width, 555, forms::ScrollBars::Vertical);
+      else
+        Field(c, column.left, y, column.width, 315);
+      if (column.array == &Form1::FromDepth) WrittenByTheProgram(c);
+      (this->*column.array).push_back(&c);
+    }
   }
   Label(NoLabel, "No.", 60, 420, 315, 255, forms::Align::Center);
   Label(FromLabel, "From", 360, 420, 615, 255, forms::Align::Center);
