@@ -94,6 +94,29 @@ bool ReadToEnd(FileSystem& fs, int fd, size_t expected, std::string* data, std::
   return true;
 }
 
+// Reads the whole of the open file fd into *data: a folder, anything else that is not a
+// regular file, or one too large to be a log file is refused with the reason in *reason.
+bool ReadOpenFile(FileSystem& fs, int fd, std::string* data, std::string* reason) {
+  struct stat status {};
+  if (int r = fs.FileStatus(fd, &status); r < 0) {
+    *reason = Reason(-r, false);
+    return false;
+  }
+  if (S_ISDIR(status.st_mode)) {
+    *reason = Reason(EISDIR, false);
+    return false;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    *reason = "That is not a file.";
+    return false;
+  }
+  if (static_cast<unsigned long long>(status.st_size) > kMaxLogFileBytes) {
+    *reason = "The file is far too large to be a log file.";
+    return false;
+  }
+  return ReadToEnd(fs, fd, static_cast<size_t>(status.st_size), data, reason);
+}
+
 // Writes all of bytes at the start of fd: 0, or -errno.
 int WriteAll(FileSystem& fs, int fd, std::string_view bytes) {
   size_t done = 0;
@@ -166,14 +189,8 @@ bool WriteInPlace(FileSystem& fs, const std::string& target, std::string_view by
     *reason = std::move(why);
     return false;
   };
-  struct stat status {};
-  if (int r = fs.FileStatus(fd, &status); r < 0) return fail(Reason(-r, false));
-  if (!S_ISREG(status.st_mode)) return fail("That is not a file.");
-  if (static_cast<unsigned long long>(status.st_size) > kMaxLogFileBytes)
-    return fail("The file is far too large to be a log file.");
   std::string oldBytes, why;
-  if (!ReadToEnd(fs, fd, static_cast<size_t>(status.st_size), &oldBytes, &why))
-    return fail(std::move(why));
+  if (!ReadOpenFile(fs, fd, &oldBytes, &why)) return fail(std::move(why));
   // With the room set aside first, a full disk refuses the save before a byte is changed.
   if (int r = fs.Reserve(fd, static_cast<off_t>(bytes.size())); r < 0)
     return fail(Reason(-r, true));
@@ -262,16 +279,8 @@ bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* content
     *reason = std::move(why);
     return false;
   };
-  struct stat status {};
-  if (int r = fs.FileStatus(fd, &status); r < 0) return fail(Reason(-r, false));
-  if (S_ISDIR(status.st_mode)) return fail(Reason(EISDIR, false));
-  if (!S_ISREG(status.st_mode)) return fail("That is not a file.");
-  if (static_cast<unsigned long long>(status.st_size) > kMaxLogFileBytes)
-    return fail("The file is far too large to be a log file.");
-
   std::string data, why;
-  if (!ReadToEnd(fs, fd, static_cast<size_t>(status.st_size), &data, &why))
-    return fail(std::move(why));
+  if (!ReadOpenFile(fs, fd, &data, &why)) return fail(std::move(why));
   fs.Close(fd);
   *contents = std::move(data);
   return true;
