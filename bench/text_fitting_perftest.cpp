@@ -58,25 +58,25 @@ Fixture& Shared() {
   return fixture;
 }
 
-void BM_CountWrappedLines(benchmark::State& state) {
+// Times one way of counting the lines, with how much it measured on each run.
+void MeasureCounting(benchmark::State& state,
+                     int (*count)(platform::Printer&, const std::string&, double)) {
   Fixture& f = Shared();
   int lines = 0;
   f.job.calls = f.job.characters = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(lines = report::CountWrappedLines(f.job, f.text, kColumn));
+  for (auto _ : state) benchmark::DoNotOptimize(lines = count(f.job, f.text, kColumn));
   state.counters["lines"] = lines;
   state.counters["measures"] = f.job.calls / static_cast<double>(state.iterations());
   state.counters["measured_chars"] = f.job.characters / static_cast<double>(state.iterations());
 }
+
+void BM_CountWrappedLines(benchmark::State& state) {
+  MeasureCounting(state, report::CountWrappedLines);
+}
 BENCHMARK(BM_CountWrappedLines)->Unit(benchmark::kMillisecond);
 
 void BM_CountWrappedLinesLiteral(benchmark::State& state) {
-  Fixture& f = Shared();
-  int lines = 0;
-  f.job.calls = f.job.characters = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(lines = literal::CountWrappedLines(f.job, f.text, kColumn));
-  state.counters["lines"] = lines;
-  state.counters["measures"] = f.job.calls / static_cast<double>(state.iterations());
-  state.counters["measured_chars"] = f.job.characters / static_cast<double>(state.iterations());
+  MeasureCounting(state, literal::CountWrappedLines);
 }
 BENCHMARK(BM_CountWrappedLinesLiteral)->Unit(benchmark::kMillisecond);
 
