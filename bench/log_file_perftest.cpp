@@ -74,6 +74,25 @@ Fixture& TheFile() {
   return fixture;
 }
 
+// The window after File > Open of the benchmark's file.
+struct WindowWithTheFile {
+  testing_support::AnsweringDesktop desktop;
+  entry::Form1 form{desktop};
+  logfile::FileCommands files{form, TheFileSystem()};
+  explicit WindowWithTheFile(const Fixture& f) {
+    desktop.fileAnswer = f.path;
+    form.Load();
+    files.Open_Click();
+  }
+};
+
+// The file's bytes, for the parts measured on their own.
+std::string BytesOf(const Fixture& f) {
+  std::string contents, reason;
+  logfile::ReadWholeFile(TheFileSystem(), f.path, &contents, &reason);
+  return contents;
+}
+
 void ReadFileBytes(benchmark::State& state) {
   Fixture& f = TheFile();
   for (auto _ : state) {
@@ -109,15 +128,10 @@ void OpenLog(benchmark::State& state) {
 // The same over a window that holds the same log: the old records are given up as well.
 void OpenLogOverLargeLog(benchmark::State& state) {
   Fixture& f = TheFile();
-  testing_support::AnsweringDesktop desktop;
-  desktop.fileAnswer = f.path;
-  entry::Form1 form(desktop);
-  form.Load();
-  logfile::FileCommands files(form, TheFileSystem());
-  files.Open_Click();
-  if (form.RecordCount != logfile::kMaxRecords) state.SkipWithError("the log did not open");
-  for (auto _ : state) files.Open_Click();
-  FailOnMessage(state, desktop);
+  WindowWithTheFile window(f);
+  if (window.form.RecordCount != logfile::kMaxRecords) state.SkipWithError("the log did not open");
+  for (auto _ : state) window.files.Open_Click();
+  FailOnMessage(state, window.desktop);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes));
 }
 
@@ -125,26 +139,20 @@ void OpenLogOverLargeLog(benchmark::State& state) {
 // file, flush it to the disk and rename it over the old one.
 void SaveLog(benchmark::State& state) {
   Fixture& f = TheFile();
-  testing_support::AnsweringDesktop desktop;
-  desktop.fileAnswer = f.path;
-  entry::Form1 form(desktop);
-  form.Load();
-  logfile::FileCommands files(form, TheFileSystem());
-  files.Open_Click();
+  WindowWithTheFile window(f);
   for (auto _ : state) {
-    form.LogSaved = false;
-    files.Save_Click();
-    if (!form.LogSaved) state.SkipWithError("the log was not saved");
+    window.form.LogSaved = false;
+    window.files.Save_Click();
+    if (!window.form.LogSaved) state.SkipWithError("the log was not saved");
   }
-  FailOnMessage(state, desktop);
+  FailOnMessage(state, window.desktop);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes));
 }
 
 // The parts on their own, to see where the time goes.
 void ParseOnly(benchmark::State& state) {
   Fixture& f = TheFile();
-  std::string contents, reason;
-  logfile::ReadWholeFile(TheFileSystem(), f.path, &contents, &reason);
+  const std::string contents = BytesOf(f);
   for (auto _ : state) {
     auto log = logfile::ParseLogFile(contents);
     benchmark::DoNotOptimize(log);
@@ -156,15 +164,13 @@ void ParseOnly(benchmark::State& state) {
 
 void CheckOnly(benchmark::State& state) {
   Fixture& f = TheFile();
-  std::string contents, reason;
-  logfile::ReadWholeFile(TheFileSystem(), f.path, &contents, &reason);
+  const std::string contents = BytesOf(f);
   for (auto _ : state) benchmark::DoNotOptimize(logfile::CheckLogFile(contents));
 }
 
 void ParseIntoReused(benchmark::State& state) {
   Fixture& f = TheFile();
-  std::string contents, reason;
-  logfile::ReadWholeFile(TheFileSystem(), f.path, &contents, &reason);
+  const std::string contents = BytesOf(f);
   logfile::LogFileContents log;
   for (auto _ : state) benchmark::DoNotOptimize(logfile::ParseLogFileInto(contents, log));
 }
