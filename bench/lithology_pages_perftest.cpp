@@ -63,6 +63,21 @@ void LargestBoringLog(entry::Form1& form) {
   form.RecordCount = 32767;
 }
 
+// The main window, started, with the answer it will get when the report asks for the scale.
+struct WindowAtScale {
+  testing_support::AnsweringDesktop desktop;
+  entry::Form1 form{desktop};
+  explicit WindowAtScale(const char* scale) {
+    desktop.inputAnswer = scale;
+    form.Load();
+  }
+};
+
+// The largest boring log in the window, to be printed at a scale of 1.
+struct LargestBoringLogWindow : WindowAtScale {
+  LargestBoringLogWindow() : WindowAtScale("1") { LargestBoringLog(form); }
+};
+
 // Heap in use, from the allocator's own count.
 size_t HeapInUse() {
   struct mallinfo2 info = mallinfo2();
@@ -70,11 +85,8 @@ size_t HeapInUse() {
 }
 
 void BM_ComposeLargestBoringLog(benchmark::State& state) {
-  testing_support::AnsweringDesktop desktop;
-  desktop.inputAnswer = "1";  // the scale
-  entry::Form1 form{desktop};
-  form.Load();
-  LargestBoringLog(form);
+  LargestBoringLogWindow window;
+  entry::Form1& form = window.form;
   platform::SimpleMetrics metrics;
   KeepingDevice device;
   size_t jobBytes = 0;
@@ -100,11 +112,8 @@ BENCHMARK(BM_ComposeLargestBoringLog)->Unit(benchmark::kMillisecond)->Iterations
 
 // The same report measured in the real faces, as the program composes it.
 void BM_ComposeLargestBoringLogInTheRealFonts(benchmark::State& state) {
-  testing_support::AnsweringDesktop desktop;
-  desktop.inputAnswer = "1";  // the scale
-  entry::Form1 form{desktop};
-  form.Load();
-  LargestBoringLog(form);
+  LargestBoringLogWindow window;
+  entry::Form1& form = window.form;
   qtui::QtFontMetrics metrics;
   KeepingDevice device;
   for (auto _ : state) {
@@ -118,11 +127,8 @@ BENCHMARK(BM_ComposeLargestBoringLogInTheRealFonts)->Unit(benchmark::kMillisecon
 
 // Writing the composed report as a PDF file, in pages a second.
 void BM_WriteLargestBoringLogAsPdf(benchmark::State& state) {
-  testing_support::AnsweringDesktop desktop;
-  desktop.inputAnswer = "1";  // the scale
-  entry::Form1 form{desktop};
-  form.Load();
-  LargestBoringLog(form);
+  LargestBoringLogWindow window;
+  entry::Form1& form = window.form;
   qtui::QtFontMetrics metrics;
   KeepingDevice device;
   device.keep = true;
@@ -150,10 +156,8 @@ BENCHMARK(BM_WriteLargestBoringLogAsPdf)->Unit(benchmark::kMillisecond)->Iterati
 // One record of a 50,000-character word running on over about 1,100 pages (scale 0.001): its
 // texts are wrapped once, not again on every page it starts. Target: under 0.5 s.
 void BM_ComposeOneLongRecordOverManyPages(benchmark::State& state) {
-  testing_support::AnsweringDesktop desktop;
-  desktop.inputAnswer = "0.001";  // the scale
-  entry::Form1 form{desktop};
-  form.Load();
+  WindowAtScale window{"0.001"};
+  entry::Form1& form = window.form;
   entry::LithologyRecord r;
   r.ToDepth = 10;
   r.Thickness = 10;
