@@ -8,6 +8,7 @@
 
 #include "entry/depth_text.h"
 #include "entry/form1.h"
+#include "support/records.h"
 #include "support/scripted_desktop.h"
 #include "support/user_actions.h"
 
@@ -104,8 +105,7 @@ struct LithologyWindow {
         r.Description = "record " + std::to_string(k + 1);
         records.push_back(r);
       }
-      form.LithologyRecords.Assign(std::move(records));
-      form.RecordCount = static_cast<int16_t>(tos.size());
+      testing_support::PutRecords(form, std::move(records));
     }
     form.TabStrip1.UserSelectTab(2);
   }

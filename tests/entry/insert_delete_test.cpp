@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entry/form1.h"
+#include "support/records.h"
 #include "support/scripted_desktop.h"
 #include "support/user_actions.h"
 
@@ -19,17 +20,11 @@ using testing_support::ScriptedDesktop;
 
 // Record k runs from 5 (k - 1) to 5 k and is tagged k in its texts.
 std::vector<LithologyRecord> Records(int n) {
-  std::vector<LithologyRecord> records;
-  for (int k = 1; k <= n; ++k) {
-    LithologyRecord r;
-    r.FromDepth = 5.0 * (k - 1);
-    r.ToDepth = 5.0 * k;
+  return testing_support::RecordsOfStep(n, 5, [](LithologyRecord& r, int k) {
     r.StrataPattern = "CL";
     r.Description = std::to_string(k);
     r.Remarks = "remarks " + std::to_string(k);
-    records.push_back(r);
-  }
-  return records;
+  });
 }
 
 // "1..3 _ 4" -> {"1", "2", "3", "_", "4"}; "_" is a blank record.
@@ -57,8 +52,7 @@ struct Session {
     form.TabStrip1.UserSelectTab(2);
   }
   void Load(int n) {
-    form.LithologyRecords.Assign(Records(n));
-    form.RecordCount = static_cast<int16_t>(n);
+    testing_support::PutRecords(form, Records(n));
     form.ShowPage();
   }
   void GoToPage(int page) {

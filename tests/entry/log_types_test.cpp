@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "entry/form1.h"
+#include "support/records.h"
 #include "support/scripted_desktop.h"
 #include "support/user_actions.h"
 
@@ -18,18 +19,12 @@ using testing_support::Click;
 using testing_support::ScriptedDesktop;
 
 std::vector<LithologyRecord> Records(int n) {
-  std::vector<LithologyRecord> records;
-  for (int k = 1; k <= n; ++k) {
-    LithologyRecord r;
-    r.FromDepth = 5.0 * (k - 1);
-    r.ToDepth = 5.0 * k;
+  return testing_support::RecordsOfStep(n, 5, [](LithologyRecord& r, int k) {
     r.Description = "d" + std::to_string(k);
     r.Penetration = "SPT";
     r.Rate = "12";
     r.Remarks = "r" + std::to_string(k);
-    records.push_back(r);
-  }
-  return records;
+  });
 }
 
 struct LogTypes : ::testing::Test {
@@ -42,10 +37,7 @@ struct LogTypes : ::testing::Test {
     form.LogUntouched = false;
     form.LogSaved = false;
   }
-  void Load(int n) {
-    form.LithologyRecords.Assign(Records(n));
-    form.RecordCount = static_cast<int16_t>(n);
-  }
+  void Load(int n) { testing_support::PutRecords(form, Records(n)); }
   void FillTypeFields() {
     form.TorqDimLevel.SetText("140 lb");
     form.Methods.SetText("Split Spoon");

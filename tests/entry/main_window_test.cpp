@@ -19,14 +19,11 @@ using testing_support::ScriptedDesktop;
 
 // A log of n records of 5 units each, every text naming its record.
 std::vector<LithologyRecord> Records(int n) {
-  std::vector<LithologyRecord> records;
-  for (int k = 1; k <= n; ++k) {
-    LithologyRecord r = Record(5.0 * (k - 1), 5.0 * k, "description " + std::to_string(k));
+  return testing_support::RecordsOfStep(n, 5, [](LithologyRecord& r, int k) {
+    r.Description = "description " + std::to_string(k);
     r.StrataCode = "code " + std::to_string(k);
     r.Remarks = "remarks " + std::to_string(k);
-    records.push_back(r);
-  }
-  return records;
+  });
 }
 
 struct MainWindow : ::testing::Test {
@@ -34,10 +31,7 @@ struct MainWindow : ::testing::Test {
   Form1 form{desktop};
   void SetUp() override { form.Load(); }
   void ShowTab2() { form.TabStrip1.UserSelectTab(2); }
-  void Load(int n) {
-    form.LithologyRecords.Assign(Records(n));
-    form.RecordCount = static_cast<int16_t>(n);
-  }
+  void Load(int n) { testing_support::PutRecords(form, Records(n)); }
   std::vector<std::string> Captions() {
     std::vector<std::string> c;
     for (int i = 1; i <= 10; ++i) c.push_back(form.RecordNo(i).Caption());

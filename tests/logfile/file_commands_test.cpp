@@ -16,6 +16,7 @@
 #include "logfile/log_file_format.h"
 #include "logfile/temp_folder.h"
 #include "support/memory_file_system.h"
+#include "support/records.h"
 #include "support/scripted_desktop.h"
 #include "support/user_actions.h"
 
@@ -40,20 +41,12 @@ const char* const kOpenWarning =
     "Opening a new log will overwrite all entered data!\r\n\r\nAre you sure you wish continue?";
 
 std::vector<LithologyRecord> Records(int n, bool penetration = true) {
-  std::vector<LithologyRecord> records;
-  double from = 0;
-  for (int k = 1; k <= n; ++k) {
-    LithologyRecord r;
-    r.FromDepth = from;
-    r.ToDepth = k * 2.5;
+  return testing_support::RecordsOfStep(n, 2.5, [penetration](LithologyRecord& r, int k) {
     r.StrataPattern = "CL";
     r.Description = "clay, record " + std::to_string(k) + "\r\nsecond line";
     if (penetration) r.Penetration = "SPT";
     r.Remarks = " remark " + std::to_string(k) + " ";
-    from = r.ToDepth;
-    records.push_back(r);
-  }
-  return records;
+  });
 }
 
 LogFileContents BoringLog(int n) {
@@ -132,8 +125,7 @@ struct FileCommands : ::testing::Test {
   // A boring log of n records in the window, as typing would leave it.
   void Enter(int n) {
     testing_support::Type(form.ID, "B-1");
-    form.LithologyRecords.Assign(Records(n));
-    form.RecordCount = static_cast<int16_t>(n);
+    testing_support::PutRecords(form, Records(n));
     Edited();
   }
   // What a key press leaves (the keyboard filter's doing, not under test here).

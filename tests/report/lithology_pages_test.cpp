@@ -58,8 +58,7 @@ struct LithologyPages : ::testing::Test {
   }
 
   void Log(std::vector<LithologyRecord> records) {
-    form.RecordCount = static_cast<int16_t>(records.size());
-    form.LithologyRecords.Assign(std::move(records));
+    testing_support::PutRecords(form, std::move(records));
   }
   void TestPit() {
     form.LoadingLog = true;

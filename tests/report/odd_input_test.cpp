@@ -43,8 +43,7 @@ struct OddInput : ::testing::Test, testing_support::ReportBench {
   void SetToDepths(const std::vector<double>& toDepths) {
     std::vector<LithologyRecord> records = testing_support::RecordsTo(toDepths);
     for (LithologyRecord& r : records) r.Description = "silty sand";
-    form.LithologyRecords.Assign(records);
-    form.RecordCount = static_cast<int16_t>(records.size());
+    testing_support::PutRecords(form, std::move(records));
   }
 };
 

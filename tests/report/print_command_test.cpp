@@ -67,8 +67,7 @@ struct PrintCommand : ::testing::Test {
   void ChooseLogType(int type) { form.LogType(type).SetValue(1); }
 
   void SetDepths(std::vector<double> toDepths) {
-    form.LithologyRecords.Assign(RecordsTo(toDepths));
-    form.RecordCount = static_cast<int16_t>(toDepths.size());
+    testing_support::PutRecords(form, RecordsTo(toDepths));
   }
 
   // Every header field with a short value.
