@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <set>
+#include <utility>
 
 namespace testing_support {
 
@@ -99,6 +100,16 @@ std::vector<std::string> MemoryFileSystem::Names(const std::string& folder) cons
 std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::Find(const std::string& path) const {
   auto it = nodes_.find(path);
   return it == nodes_.end() ? nullptr : it->second;
+}
+
+int MemoryFileSystem::Existing(const std::string& path, bool follow, std::shared_ptr<Node>* node,
+                               std::string* canonical) const {
+  std::string resolved;
+  if (int r = Resolve(path, follow, &resolved); r < 0) return r;
+  *node = Find(resolved);
+  if (!*node) return -ENOENT;
+  if (canonical) *canonical = std::move(resolved);
+  return 0;
 }
 
 nlink_t MemoryFileSystem::Links(const Node& node) const {
@@ -220,39 +231,30 @@ int MemoryFileSystem::Open(const std::string& path, int flags, mode_t mode) {
 
 int MemoryFileSystem::Status(const std::string& path, struct stat* status) {
   if (int e = Injected(Step::Status)) return -e;
-  std::string canonical;
-  if (int r = Resolve(path, true, &canonical); r < 0) return r;
-  std::shared_ptr<Node> node = Find(canonical);
-  if (!node) return -ENOENT;
+  std::shared_ptr<Node> node;
+  if (int r = Existing(path, true, &node); r < 0) return r;
   Fill(*node, status);
   return 0;
 }
 
 int MemoryFileSystem::LinkStatus(const std::string& path, struct stat* status) {
   if (int e = Injected(Step::LinkStatus)) return -e;
-  std::string canonical;
-  if (int r = Resolve(path, false, &canonical); r < 0) return r;
-  std::shared_ptr<Node> node = Find(canonical);
-  if (!node) return -ENOENT;
+  std::shared_ptr<Node> node;
+  if (int r = Existing(path, false, &node); r < 0) return r;
   Fill(*node, status);
   return 0;
 }
 
 int MemoryFileSystem::RealPath(const std::string& path, std::string* resolved) {
   if (int e = Injected(Step::RealPath)) return -e;
-  std::string canonical;
-  if (int r = Resolve(path, true, &canonical); r < 0) return r;
-  if (!Find(canonical)) return -ENOENT;
-  *resolved = canonical;
-  return 0;
+  std::shared_ptr<Node> node;
+  return Existing(path, true, &node, resolved);
 }
 
 int MemoryFileSystem::MayWrite(const std::string& path) {
   if (int e = Injected(Step::MayWrite)) return -e;
-  std::string canonical;
-  if (int r = Resolve(path, true, &canonical); r < 0) return r;
-  std::shared_ptr<Node> node = Find(canonical);
-  if (!node) return -ENOENT;
+  std::shared_ptr<Node> node;
+  if (int r = Existing(path, true, &node); r < 0) return r;
   if (readOnly) return -EROFS;
   return Allowed(*node, 2) ? 0 : -EACCES;
 }
@@ -380,9 +382,8 @@ int MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
 int MemoryFileSystem::Remove(const std::string& path) {
   if (int e = Injected(Step::Remove)) return -e;
   std::string canonical;
-  if (int r = Resolve(path, false, &canonical); r < 0) return r;
-  std::shared_ptr<Node> node = Find(canonical);
-  if (!node) return -ENOENT;
+  std::shared_ptr<Node> node;
+  if (int r = Existing(path, false, &node, &canonical); r < 0) return r;
   if (node->kind == Entry::Kind::Folder) return -EISDIR;
   if (int r = MayChange(Parent(canonical), node.get()); r < 0) return r;
   if (readOnly) return -EROFS;
@@ -392,10 +393,8 @@ int MemoryFileSystem::Remove(const std::string& path) {
 
 int MemoryFileSystem::SyncFolder(const std::string& path) {
   if (int e = Injected(Step::SyncFolder)) return -e;
-  std::string canonical;
-  if (int r = Resolve(path, true, &canonical); r < 0) return r;
-  std::shared_ptr<Node> node = Find(canonical);
-  if (!node) return -ENOENT;
+  std::shared_ptr<Node> node;
+  if (int r = Existing(path, true, &node); r < 0) return r;
   return node->kind == Entry::Kind::Folder ? 0 : -ENOTDIR;
 }
 

@@ -106,6 +106,9 @@ class MemoryFileSystem : public logfile::FileSystem {
   // when follow), or -errno. A missing last name is no error: *exists tells.
   int Resolve(const std::string& path, bool follow, std::string* canonical) const;
   std::shared_ptr<Node> Find(const std::string& canonical) const;
+  // The node that path names, which must exist, and its canonical path: 0, or -errno.
+  int Existing(const std::string& path, bool follow, std::shared_ptr<Node>* node,
+               std::string* canonical = nullptr) const;
   bool Allowed(const Node& node, int want) const;  // want: 4 read, 2 write, 1 search
   // Whether the user may add or remove the name in folder (write and search, sticky bit).
   int MayChange(const std::string& folder, const Node* entry) const;
