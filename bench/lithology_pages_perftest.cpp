@@ -84,6 +84,18 @@ size_t HeapInUse() {
   return info.uordblks + info.hblkhd;
 }
 
+// Composes the window's report on every run, measured by metrics, and counts its pages.
+void ComposeOnEveryRun(benchmark::State& state, entry::Form1& form,
+                       platform::FontMetrics& metrics) {
+  KeepingDevice device;
+  for (auto _ : state) {
+    report::RecordedJob job{metrics, &device};
+    report::Report report{form, job};
+    report.MenuPrint_Click();
+  }
+  state.counters["pages"] = device.pages;
+}
+
 void BM_ComposeLargestBoringLog(benchmark::State& state) {
   LargestBoringLogWindow window;
   entry::Form1& form = window.form;
@@ -115,13 +127,7 @@ void BM_ComposeLargestBoringLogInTheRealFonts(benchmark::State& state) {
   LargestBoringLogWindow window;
   entry::Form1& form = window.form;
   qtui::QtFontMetrics metrics;
-  KeepingDevice device;
-  for (auto _ : state) {
-    report::RecordedJob job{metrics, &device};
-    report::Report report{form, job};
-    report.MenuPrint_Click();
-  }
-  state.counters["pages"] = device.pages;
+  ComposeOnEveryRun(state, form, metrics);
 }
 BENCHMARK(BM_ComposeLargestBoringLogInTheRealFonts)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -165,13 +171,7 @@ void BM_ComposeOneLongRecordOverManyPages(benchmark::State& state) {
   form.LithologyRecords.Assign({r});
   form.RecordCount = 1;
   platform::SimpleMetrics metrics;
-  KeepingDevice device;
-  for (auto _ : state) {
-    report::RecordedJob job{metrics, &device};
-    report::Report report{form, job};
-    report.MenuPrint_Click();
-  }
-  state.counters["pages"] = device.pages;
+  ComposeOnEveryRun(state, form, metrics);
 }
 BENCHMARK(BM_ComposeOneLongRecordOverManyPages)->Unit(benchmark::kMillisecond)->Iterations(3);
 
