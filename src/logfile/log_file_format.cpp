@@ -417,12 +417,17 @@ void AppendNumber(std::string& out, double value) {
   out.append(buf, r.ptr);
 }
 
+// A quoted text after the comma that ends the field before it.
+void AppendField(std::string& out, std::string_view text) {
+  out += ',';
+  AppendText(out, text);
+}
+
 void AppendWellRow(std::string& out, const WellRow& row) {
   AppendText(out, row.ToDepth);
   out += ',';
   AppendInteger(out, row.ListPosition);
-  out += ',';
-  AppendText(out, row.Description);
+  AppendField(out, row.Description);
   out += "\r\n";
 }
 
@@ -481,18 +486,13 @@ std::string FormatLogFile(const LogFileContents& log) {
   for (const entry::LithologyRecord& r : log.Records) {
     AppendNumber(out, r.ToDepth);
     for (const std::string* s : {&r.StrataPattern, &r.StrataCode, &r.Description, &r.SampleNo,
-                                 &r.SamplingMethod}) {
-      out += ',';
-      AppendText(out, *s);
-    }
+                                 &r.SamplingMethod})
+      AppendField(out, *s);
     if (type.penetration) {
-      out += ',';
-      AppendText(out, r.Penetration);
-      out += ',';
-      AppendText(out, r.Rate);
+      AppendField(out, r.Penetration);
+      AppendField(out, r.Rate);
     }
-    out += ',';
-    AppendText(out, r.Remarks);
+    AppendField(out, r.Remarks);
     out += "\r\n";
   }
   return out;
