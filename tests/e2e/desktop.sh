@@ -1,5 +1,34 @@
-# What the end-to-end scripts share: finding the program's windows under Xvfb and clicking
-# places given in twips. Sourced by tests/e2e/*_test.sh.
+# What the end-to-end scripts share: a display of their own, finding the program's windows
+# there and clicking places given in twips. Sourced by tests/e2e/*.sh.
+
+# Runs a command with DISPLAY set to an Xvfb of its own. Xvfb picks a free display number itself
+# (-displayfd), so tests run side by side never race for one, and it never resets (-noreset): a
+# bare Xvfb resets when its last client leaves, and a program that connects during the reset
+# cannot open the display and aborts. Returns the command's status.
+with_display() {
+  local dir xvfb status=0 i
+  dir="$(mktemp -d /tmp/corvane-display.XXXXXX)"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$dir/display" \
+    2>"$dir/xvfb.log" &
+  xvfb=$!
+  for i in $(seq 200); do
+    [ -s "$dir/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ ! -s "$dir/display" ]; then
+    echo "Xvfb did not start:"
+    cat "$dir/xvfb.log"
+    kill "$xvfb" 2>/dev/null || true
+    rm -rf "$dir"
+    return 1
+  fi
+  DISPLAY=":$(tr -d '[:space:]' <"$dir/display")" "$@" || status=$?
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -rf "$dir"
+  return "$status"
+}
 
 MENU_BAR=18  # pixels above the client area of the main window
 

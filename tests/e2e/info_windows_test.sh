@@ -65,4 +65,4 @@ if [ "${1:-}" = --inner ]; then
   inner "$2" "$3"
   exit 0
 fi
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$1" "$2"
+with_display bash "$0" --inner "$1" "$2"

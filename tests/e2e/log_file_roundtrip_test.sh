@@ -5,7 +5,7 @@
 # Both files are compared with what the log holds. Every step waits for its window or its file.
 # Arguments: the program, the build folder.
 set -euo pipefail
-for tool in xvfb-run xdotool; do
+for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
 done
 
@@ -142,7 +142,7 @@ trap 'rm -rf "$dir"' EXIT
 # What Qt keeps of the file dialog (its folders, its history) goes to this run's folder, never
 # to the settings of whoever runs the tests.
 export XDG_CONFIG_HOME="$dir/config"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$program" "$dir"
+with_display bash "$0" --inner "$program" "$dir"
 
 # The log as saved, lines ending in CR LF.
 expect() { printf '%s\r\n' "$@"; }

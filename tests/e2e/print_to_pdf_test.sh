@@ -4,7 +4,7 @@
 # the PDF written holds the report of the log typed. Every step waits for its window or file.
 # Arguments: the program, the build folder.
 set -euo pipefail
-for tool in xvfb-run xdotool pdftotext; do
+for tool in Xvfb xdotool pdftotext; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
 done
 
@@ -55,8 +55,7 @@ trap 'rm -rf "$dir"' EXIT
 # to the settings of whoever runs the tests.
 export XDG_CONFIG_HOME="$dir/config"
 # No print server: the report goes to the PDF named in the save dialog, never to a printer.
-CUPS_SERVER="$dir/no-cups.sock" xvfb-run -a -s "-screen 0 1280x1024x24" \
-  bash "$0" --inner "$program" "$dir"
+CUPS_SERVER="$dir/no-cups.sock" with_display bash "$0" --inner "$program" "$dir"
 # The layout keeps the words of a line together (the spaced title and the double blanks of
 # the footer come out closed up).
 text="$(pdftotext -layout "$dir/report.pdf" -)"

@@ -3,11 +3,12 @@
 # screenshot into the build folder and checks the window's outer size (9600 x 7800 twips).
 # Arguments: the program, the build folder.
 set -euo pipefail
-for tool in xvfb-run xauth xdotool xwininfo import; do
+for tool in Xvfb xdotool xwininfo import; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
 done
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
-# Runs inside the X server that xvfb-run starts.
+# Runs inside the X server that with_display starts.
 inner() {
   local program="$1" shot="$2"
   "$program" &
@@ -39,5 +40,5 @@ program="$1"
 build="$2"
 shot="$build/e2e_main_window.png"
 rm -f "$shot"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$program" "$shot"
+with_display bash "$0" --inner "$program" "$shot"
 [ -s "$shot" ] || { echo "no screenshot"; exit 1; }
