@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Corvane and runs every test: the suites, the log file reader's fuzzer, then the whole
-# suite again under the address and undefined-behaviour sanitizers.
+# suite again under the address and undefined-behaviour sanitizers, and the sanitized program
+# under random input on Xvfb (RANDOM_INPUT_SEED runs a given seed again).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -23,3 +24,5 @@ cmake --build "$root/build-asan" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" -LE e2e
+bash "$root/tests/e2e/random_input.sh" "$root/build-asan/corvane" "$root/build-asan/tests/random_input" \
+  "$root/build-asan"
