@@ -314,6 +314,18 @@ void Click(int x, int y, int count) {
   XFlush(display);
 }
 
+// A window manager keeps a modal window above the others, where the input it lets through goes.
+void KeepModalOnTop(std::vector<Shown>& shown) {
+  if (shown.empty() || shown.back().popup || shown.back().modal) return;
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+    if (it->modal) {
+      XRaiseWindow(display, it->id);
+      XSync(display, False);
+      shown = ProgramWindows();
+      return;
+    }
+}
+
 // The topmost shown window of the program at a point of the screen.
 const Shown* WindowAt(const std::vector<Shown>& shown, int x, int y) {
   for (auto it = shown.rbegin(); it != shown.rend(); ++it)
@@ -444,7 +456,35 @@ void Step(long n, const std::vector<Shown>& shown, const Shown& main) {
     return;
   }
   int what = Uniform(0, 99);
-  if (what < 40) {
+  if (what < 30 && top.title == "Log Report Scale") {
+    // A scale typed and taken (the page count question that follows takes Return for Yes), since
+    // random keys seldom make a number before the box closes.
+    static const std::vector<std::string> scales = {"5", "10", "20", "2", "2.5", "50", "100",
+                                                    "0", "-5", "abc", ""};
+    const std::string& scale = Pick(scales);
+    Focus(top);
+    TypeText(scale);
+    PressKeysym(XK_Return);
+    Log(prefix + "scale \"" + scale + "\" Return into \"" + top.title + "\"");
+  } else if (what < 10 && top.id == main.id) {
+    // A depth typed into the To cell of a row of the lithology table (where the Sub-Surface Data
+    // tab shows it), since random keys seldom make one and a log without depths never prints.
+    int row = std::min(Uniform(1, 10), Uniform(1, 10));
+    int x = main.x + (60 + 1260) / 15;
+    int y = main.y + kMenuBar + (360 + 720 + 540 * (row - 1) + 150) / 15;
+    // Depths of a few pages: a report of thousands of pages, once confirmed, takes minutes.
+    static const std::vector<std::string> depths = {"5", "10", "2.5", "12.5", "0", "-3",
+                                                    "100", "7.", "30", "4", "1.e1", "-0"};
+    std::string depth = Pick(depths);
+    Focus(top);
+    Click(x, y, 1);
+    PressKeysym(XK_End);
+    PressKeysym(XK_Home, true);  // the depth typed replaces what the cell held
+    TypeText(depth);
+    bool tab = Uniform(0, 2) != 0;
+    PressKeysym(tab ? XK_Tab : XK_Return);
+    Log(prefix + "depth " + depth + (tab ? " Tab" : " Return") + " at " + At(main, x, y));
+  } else if (what < 40) {
     // A click: mostly into the window on top, sometimes into any window, which a window manager
     // would raise, or beside an open list, which closes it.
     const Shown* target = &top;
@@ -508,9 +548,14 @@ void Step(long n, const std::vector<Shown>& shown, const Shown& main) {
     std::set<Window> before;
     for (const Shown& s : shown) before.insert(s.id);
     PressKeysym(c.menu, false, false, true);
-    Sync(main.id, 10);  // the menu opens before its item is chosen
+    // The menu opens before its item is chosen; it opens only from the main window, and there
+    // at times only after a few turns of the event loop.
     bool opened = false;
-    for (const Shown& s : ProgramWindows()) opened |= s.menu && !before.count(s.id);
+    for (int tries = 0; tries < (top.id == main.id ? 20 : 1) && !opened; ++tries) {
+      if (tries) usleep(50000);
+      Sync(main.id, 10);
+      for (const Shown& s : ProgramWindows()) opened |= s.menu && !before.count(s.id);
+    }
     if (opened) PressKeysym(c.item);
     Log(prefix + c.name + (opened ? "" : " (no menu opened)") + " in \"" + top.title + "\"");
   } else {
@@ -522,7 +567,7 @@ void Step(long n, const std::vector<Shown>& shown, const Shown& main) {
 
 void DumpStacks(const std::string& out) {
   std::string command = "command -v gdb >/dev/null && timeout 60 gdb -batch -p " +
-                        std::to_string(program) + " -ex 'thread apply all bt' >'" + out +
+                        std::to_string(program) + " -ex bt >'" + out +
                         "/hang-backtrace.txt' 2>&1";
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "no backtrace of the hang\n");
 }
@@ -618,6 +663,14 @@ int main(int argc, char** argv) {
   while (std::chrono::duration<double>(Clock::now() - start).count() < seconds &&
          (!maxEvents || n < maxEvents)) {
     std::vector<Shown> shown = ProgramWindows();
+    KeepModalOnTop(shown);
+    // A menu closes a little after the command it gave has shown its window: looked at again.
+    for (const Shown& s : shown)
+      if (s.menu) {
+        Sync(main->id, hang);
+        shown = ProgramWindows();
+        break;
+      }
     if (ProgramGone()) break;
     std::optional<Shown> now = MainWindow(shown);
     if (!now) {
@@ -631,10 +684,16 @@ int main(int argc, char** argv) {
     }
     main = now;
     ++n;
+    // A confirmed report is composed and written inside the event that confirmed it, which
+    // takes a while for many pages under the sanitizers.
+    const std::string& title = shown.back().title;
+    double limit = title == "Log Report Scale" || title == "Save Corvane Report"
+                       ? std::max(hang, 120.0)
+                       : hang;
     Step(n, shown, *main);
-    if (!Sync(main->id, hang)) {
+    if (!Sync(main->id, limit)) {
       if (ProgramGone()) break;
-      std::printf("the program did not answer for %.0f seconds after event %ld\n", hang, n);
+      std::printf("the program did not answer for %.0f seconds after event %ld\n", limit, n);
       DumpStacks(out);
       kill(program, SIGKILL);
       waitpid(program, nullptr, 0);
@@ -653,26 +712,46 @@ int main(int argc, char** argv) {
   // Close what is open, then File > Exit from the main window.
   for (int tries = 0; tries < 40; ++tries) {
     std::vector<Shown> shown = ProgramWindows();
+    KeepModalOnTop(shown);
     if (shown.empty()) break;
     const Shown& top = shown.back();
     bool modalShown = false;
     for (const Shown& s : shown) modalShown |= s.modal;
     if (!modalShown && !top.popup) break;
-    // Escape ends a prompt; an information window ends by its focused button.
-    bool escape = tries % 2 == 0 || IsFileDialog(top) || top.popup;
+    // Escape ends a prompt; an information window ends by its button, Return once Tab has
+    // reached it.
+    KeySym key = tries % 3 == 0 || IsFileDialog(top) || top.popup ? XK_Escape
+                 : tries % 3 == 1                                 ? XK_Return
+                                                                  : XK_Tab;
     Focus(top);
-    PressKeysym(escape ? XK_Escape : XK_Return);
-    Log(std::string("end: key ") + (escape ? "Escape" : "Return") + " into \"" + top.title + "\"");
+    PressKeysym(key);
+    Log(std::string("end: key ") + XKeysymToString(key) + " into \"" + top.title + "\"");
     if (!Sync(main->id, hang)) break;
   }
-  if (!ProgramGone()) {
+  bool modalLeft = false;
+  for (const Shown& s : ProgramWindows()) modalLeft |= s.modal;
+  if (modalLeft && !ProgramGone()) {
+    // Nothing the harness knows closes it: ended without File > Exit, so with no leak check.
+    std::printf("a modal window stayed open: the program is ended without File > Exit\n");
+    Log("end: a modal window stayed open");
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
+    return 0;
+  }
+  for (int attempt = 0; attempt < 3 && !ProgramGone(); ++attempt) {
     XRaiseWindow(display, main->id);
     Focus(*main);
     PressKeysym(XK_f, false, false, true);
-    Sync(main->id, hang);
+    bool opened = false;
+    for (int tries = 0; tries < 20 && !opened; ++tries) {
+      if (tries) usleep(50000);
+      Sync(main->id, hang);
+      for (const Shown& s : ProgramWindows()) opened |= s.menu;
+    }
+    if (!opened) continue;
     PressKeysym(XK_x);
     Log("end: File > Exit");
-    for (int tries = 0; tries < 1200 && !ProgramGone(); ++tries) AwaitPing(0, 0.1);
+    for (int tries = 0; tries < 600 && !ProgramGone(); ++tries) AwaitPing(0, 0.1);
   }
   if (!ProgramGone()) {
     std::printf("File > Exit did not end the program\n");

@@ -47,6 +47,7 @@ run() {
     local keep="$build/random_input-$seed"
     rm -rf "$keep"
     cp -r "$dir/out" "$keep"
+    cp -r "$dir/work" "$keep/files"  # what the program saved and printed
     echo "--- the last events (all in $keep/events.log)"
     tail -n 25 "$keep/events.log"
     echo "--- the program's output ($keep/program.log)"
