@@ -17,10 +17,8 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 
-#include "entry/form1.h"
 #include "qt/control_binders.h"
-#include "qt_fixture.h"
-#include "support/scripted_desktop.h"
+#include "main_form_fixture.h"
 
 namespace {
 
@@ -30,10 +28,7 @@ using qt_testing::LoggedForm;
 using qt_testing::Settle;
 using qt_testing::ShowActive;
 
-struct MainWindowWidgets : ::testing::Test {
-  qt_testing::Application application;
-  testing_support::ScriptedDesktop desktop;
-  entry::Form1 form{desktop};
+struct MainWindowWidgets : qt_testing::MainFormTest {
   qtui::QtBackend backend;
   void SetUp() override {
     backend.Bind(form);
@@ -148,10 +143,7 @@ TEST_F(MainWindowWidgets, ClickingTheSecondTabShowsTheTableFrame) {
 
 // As the program binds it: the widgets of the frames hidden at start are made when a frame is
 // first shown, and show then what the program set meanwhile.
-struct MainWindowAsStarted : ::testing::Test {
-  qt_testing::Application application;
-  testing_support::ScriptedDesktop desktop;
-  entry::Form1 form{desktop};
+struct MainWindowAsStarted : qt_testing::MainFormTest {
   qtui::QtBackend backend;
   void SetUp() override {
     backend.Bind(form, nullptr, qtui::Build::WhenFirstShown);

@@ -7,24 +7,17 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "entry/form1.h"
 #include "qt/control_binders.h"
 #include "qt/form_window.h"
 #include "qt/qt_backend.h"
-#include "support/scripted_desktop.h"
-#include "qt_fixture.h"
+#include "main_form_fixture.h"
 
 namespace {
 
-using qt_testing::EnsureApplication;
-
-struct QtMainWindow : ::testing::Test {
-  testing_support::ScriptedDesktop desktop;
-  entry::Form1 form{desktop};
+struct QtMainWindow : qt_testing::MainFormTest {
   std::unique_ptr<qtui::QtBackend> backend;
 
   void SetUp() override {
-    EnsureApplication();
     backend = std::make_unique<qtui::QtBackend>();
     backend->Bind(form);
     form.Load();

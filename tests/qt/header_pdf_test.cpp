@@ -2,8 +2,6 @@
 // pdftotext -bbox, the date label and the title where the header puts them.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -12,13 +10,12 @@
 #include "qt/qt_print_device.h"
 #include "report/print_command.h"
 #include "report/recorded_job.h"
-#include "support/scripted_desktop.h"
+#include "main_form_fixture.h"
 #include "pdf_words.h"
-#include "qt_fixture.h"
 
 namespace {
 
-using qt_testing::EnsureApplication;
+using HeaderPdf = qt_testing::LoadedMainFormTest;
 using Word = qt_testing::PdfWord;
 
 // The PDF's page has 0.25 in margins: a report inch x lies at (x + 0.25) in on the page.
@@ -26,14 +23,7 @@ double PageInches(double points) { return points / 72 - 0.25; }
 
 constexpr double kWithin = 0.01;  // inches
 
-TEST(HeaderPdf, ReportDateAndTitleStandWhereTheHeaderPutsThem) {
-  EnsureApplication();
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-
-  testing_support::ScriptedDesktop desktop;
-  entry::Form1 form{desktop};
-  form.Load();
+TEST_F(HeaderPdf, ReportDateAndTitleStandWhereTheHeaderPutsThem) {
   form.ID.SetText("B-7");
   form.CompName.SetText("Acme Drilling");
   entry::LithologyRecord record;

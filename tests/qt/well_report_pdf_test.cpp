@@ -4,11 +4,9 @@
 // kept as a PNG in the build folder for a look.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QString>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -20,13 +18,12 @@
 #include "qt/qt_print_device.h"
 #include "report/print_command.h"
 #include "report/recorded_job.h"
-#include "support/scripted_desktop.h"
+#include "main_form_fixture.h"
 #include "pdf_words.h"
-#include "qt_fixture.h"
 
 namespace {
 
-using qt_testing::EnsureApplication;
+using WellReportPdf = qt_testing::LoadedMainFormTest;
 using Word = qt_testing::PdfWord;
 using qt_testing::Shell;
 
@@ -83,14 +80,7 @@ const SealRow kSeals[10] = {
     {"50", 3, "Slough below the sand pack, native material"},
 };
 
-TEST(WellReportPdf, GoldenWellPrintsEveryRowInItsColumnsAtItsBand) {
-  EnsureApplication();
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-
-  testing_support::ScriptedDesktop desktop;
-  entry::Form1 form{desktop};
-  form.Load();
+TEST_F(WellReportPdf, GoldenWellPrintsEveryRowInItsColumnsAtItsBand) {
   form.LogType(2).SetValue(1);
   form.ID.SetText("MW-7");
   form.Units.SetText("ft");
@@ -123,7 +113,7 @@ TEST(WellReportPdf, GoldenWellPrintsEveryRowInItsColumnsAtItsBand) {
 
   qtui::QtFontMetrics metrics;
   PdfDevice device;
-  device.path = dir.filePath("well.pdf");
+  device.path = folder.filePath("well.pdf");
   report::RecordedJob job{metrics, &device};
   report::Report report{form, job};
   report.MenuPrint_Click();
