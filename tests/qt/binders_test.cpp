@@ -24,7 +24,6 @@ namespace {
 
 using forms::Control;
 using forms::Kind;
-using qt_testing::LoggedForm;
 using qt_testing::Settle;
 using qt_testing::ShowActive;
 
@@ -185,13 +184,10 @@ TEST_F(MainWindowWidgets, TheCloseBoxEndsTheProgramThroughTheForm) {
 }
 
 // A small form of its own for the texts.
-struct Texts : ::testing::Test {
-  qt_testing::Application application;
-  LoggedForm t;
+struct Texts : qt_testing::LoggedFormTest {
   Control& field = t.Add(Kind::ComboBox, "Field", 120, 120);
   Control& box = t.Add(Kind::TextBox, "Box", 120, 600);
   Control& other = t.Add(Kind::ComboBox, "Other", 120, 1200);
-  qtui::QtBackend backend;
   QLineEdit* edit = nullptr;
   QPlainTextEdit* area = nullptr;
   void SetUp() override {
@@ -284,17 +280,18 @@ TEST_F(Texts, ALongTextIsShownWhole) {
   EXPECT_EQ(field.Text(), longText + "y");
 }
 
+// A base ahead of the form's fixture, so that the dialog outlives the backend that shows it.
+struct DialogForm {
+  forms::Form dialog{"Dialog"};
+};
+
 // Lists, buttons, frames and a dialog-style window.
-struct Controls : ::testing::Test {
-  qt_testing::Application application;
-  LoggedForm t;
+struct Controls : DialogForm, qt_testing::LoggedFormTest {
   Control& frame = t.Add(Kind::Frame, "Frame", 60, 60);
   Control& option1 = t.Add(Kind::OptionButton, "Option1", 60, 60, &frame);
   Control& option2 = t.Add(Kind::OptionButton, "Option2", 60, 420, &frame);
   Control& list = t.Add(Kind::ComboBox, "List", 1500, 60);
   Control& check = t.Add(Kind::CheckBox, "Check", 1500, 900);
-  forms::Form dialog{"Dialog"};  // forms outlive the backend that shows them
-  qtui::QtBackend backend;
   void SetUp() override {
     frame.SetCaption("Well String");
     frame.Move(60, 60, 1300, 900);

@@ -17,16 +17,12 @@ namespace {
 
 using forms::Control;
 using forms::Kind;
-using qt_testing::LoggedForm;
 using qt_testing::Settle;
 using Log = std::vector<std::string>;
 
-struct ComboCell : ::testing::Test {
-  qt_testing::Application application;
-  LoggedForm t;
+struct ComboCell : qt_testing::LoggedFormTest {
   Control& cellControl = t.Add(Kind::ComboBox, "Cell", 120, 120);
   Control& other = t.Add(Kind::TextBox, "Other", 120, 1200);
-  qtui::QtBackend backend;
   QWidget* cell = nullptr;
   QLineEdit* cellEdit = nullptr;
   QComboBox* combo = nullptr;  // what the cell stands for, beside it

@@ -16,19 +16,15 @@ namespace {
 
 using forms::Control;
 using forms::Kind;
-using qt_testing::LoggedForm;
 using qt_testing::Settle;
 using qt_testing::ShowActive;
 using Log = std::vector<std::string>;
 
-struct Focus : ::testing::Test {
-  qt_testing::Application application;
-  LoggedForm t;
+struct Focus : qt_testing::LoggedFormTest {
   Control& a = t.Add(Kind::ComboBox, "A", 120, 120);
   Control& b = t.Add(Kind::ComboBox, "B", 120, 600);
   Control& c = t.Add(Kind::TextBox, "C", 120, 1080);
   Control& button = t.Add(Kind::CommandButton, "Button", 120, 1560);
-  qtui::QtBackend backend;
   void SetUp() override {
     c.multiLine = true;
     t.form.SetTabOrder({&a, &c, &b, &button});

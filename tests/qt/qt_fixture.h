@@ -1,6 +1,8 @@
 #pragma once
 // What the Qt backend tests share: one QApplication for the test program (offscreen), and a
 // small form shown in an active window.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -74,6 +76,15 @@ struct LoggedForm {
     form.SetWidth(6000);
     form.SetHeight(4500);
   }
+};
+
+// A test of a LoggedForm on the Qt backend. The test's fixture adds its fields as members and,
+// in its SetUp, binds t.form and shows it with ShowActive. Whatever must outlive the backend (a
+// second form) goes in a base ahead of this one.
+struct LoggedFormTest : ::testing::Test {
+  Application application;
+  LoggedForm t;
+  qtui::QtBackend backend;
 };
 
 }  // namespace qt_testing
