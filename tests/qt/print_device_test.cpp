@@ -103,6 +103,13 @@ class PrintDevice : public ::testing::Test {
   }
   QString Path(const char* name) { return folder.filePath(name); }
   QStringList Files() { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+  // Ends the job unprinted and writes what it drew as the PDF of that name in the folder.
+  void WriteDrawnPdf(const char* name) {
+    const platform::RecordedDocument document = job.Current();
+    job.KillDoc();
+    ASSERT_EQ(qtui::WritePdf(document, Path(name).toStdString()).outcome,
+              platform::EndDocOutcome::Printed);
+  }
 
   QTemporaryDir folder;
   qtui::QtFontMetrics metrics;
@@ -135,10 +142,7 @@ TEST_F(PrintDevice, ALineIsPrintedExactlyAsWideAsItWasMeasured) {
     job.Print(c.text, true);
     y += 0.5;
   }
-  const platform::RecordedDocument document = job.Current();
-  job.KillDoc();
-  ASSERT_EQ(qtui::WritePdf(document, Path("widths.pdf").toStdString()).outcome,
-            platform::EndDocOutcome::Printed);
+  ASSERT_NO_FATAL_FAILURE(WriteDrawnPdf("widths.pdf"));
   std::vector<Word> words = WordsOf(Path("widths.pdf"));
   y = 1;
   for (const Case& c : cases) {
@@ -172,10 +176,7 @@ TEST_F(PrintDevice, AWrappedTextComesOutOfThePdfWithEveryLineInsideItsColumn) {
     counted.push_back(report::CountWrappedLines(job, text, c.width));
     report::PrintText(job, text, c.x, 1, c.width, true, c.align);
   }
-  const platform::RecordedDocument document = job.Current();
-  job.KillDoc();
-  ASSERT_EQ(qtui::WritePdf(document, Path("wrapped.pdf").toStdString()).outcome,
-            platform::EndDocOutcome::Printed);
+  ASSERT_NO_FATAL_FAILURE(WriteDrawnPdf("wrapped.pdf"));
 
   std::vector<Word> words = WordsOf(Path("wrapped.pdf"));
   ASSERT_FALSE(words.empty()) << "no text in the PDF";
@@ -267,10 +268,7 @@ TEST_F(PrintDevice, APageOfPatternBoxesShowsEachPicturePixelForPixel) {
   }
   report::PaintPattern(job, 0.25, 8, 0.5, 0, true, true, true, true, 3, "CO");  // 0.01 in tall
   report::PaintPattern(job, 1, 8, 0.5, 0.5, true, true, true, true, 3, "BO");   // white
-  const platform::RecordedDocument document = job.Current();
-  job.KillDoc();
-  ASSERT_EQ(qtui::WritePdf(document, Path("boxes.pdf").toStdString()).outcome,
-            platform::EndDocOutcome::Printed);
+  ASSERT_NO_FATAL_FAILURE(WriteDrawnPdf("boxes.pdf"));
   // rendered at four times the pictures' resolution (where poppler stops smoothing pictures),
   // each picture pixel read at its centre
   constexpr int kScale = 4;
@@ -316,10 +314,7 @@ TEST_F(PrintDevice, ArcsDottedLinesAndLineWidthsAsPrinted) {
   job.SetDrawStyle(0);
   job.SetDrawWidth(30);  // 0.1 in thick
   job.Line(1, 5, 7, 5);
-  const platform::RecordedDocument document = job.Current();
-  job.KillDoc();
-  ASSERT_EQ(qtui::WritePdf(document, Path("lines.pdf").toStdString()).outcome,
-            platform::EndDocOutcome::Printed);
+  ASSERT_NO_FATAL_FAILURE(WriteDrawnPdf("lines.pdf"));
   const int dpi = 100;
   QImage page = Rendered(Path("lines.pdf"), dpi);
   ASSERT_FALSE(page.isNull());
@@ -348,10 +343,7 @@ TEST_F(PrintDevice, ArcsDottedLinesAndLineWidthsAsPrinted) {
 TEST_F(PrintDevice, TheLogoIsDrawnScaledIntoItsRectangle) {
   job.PaintPictureScaled("logo.svg", 1, 1, 2.98, 0.55);
   job.PaintPicturePart("patterns/NONE.pbm", 1, 3, 0.5, 0.5);
-  const platform::RecordedDocument document = job.Current();
-  job.KillDoc();
-  ASSERT_EQ(qtui::WritePdf(document, Path("logo.pdf").toStdString()).outcome,
-            platform::EndDocOutcome::Printed);
+  ASSERT_NO_FATAL_FAILURE(WriteDrawnPdf("logo.pdf"));
   const int dpi = 100;
   QImage page = Rendered(Path("logo.pdf"), dpi);
   ASSERT_FALSE(page.isNull());
