@@ -456,7 +456,15 @@ void Step(long n, const std::vector<Shown>& shown, const Shown& main) {
     return;
   }
   int what = Uniform(0, 99);
-  if (what < 30 && top.title == "Log Report Scale") {
+  bool information = top.title != kMainTitle && !top.popup &&
+                     (top.title.rfind("Corvane - ", 0) == 0 || top.title == "About Corvane");
+  if (what < 15 && information) {
+    // Its focused button closes an information window; clicks seldom find the button, and the
+    // main window beneath gets nothing meanwhile.
+    Focus(top);
+    PressKeysym(XK_Return);
+    Log(prefix + "key Return into \"" + top.title + "\"");
+  } else if (what < 30 && top.title == "Log Report Scale") {
     // A scale typed and taken (the page count question that follows takes Return for Yes), since
     // random keys seldom make a number before the box closes.
     static const std::vector<std::string> scales = {"5", "10", "20", "2", "2.5", "50", "100",
@@ -541,6 +549,7 @@ void Step(long n, const std::vector<Shown>& shown, const Shown& main) {
         {XK_f, XK_o, "File > Open"},       {XK_f, XK_s, "File > Save"},
         {XK_f, XK_a, "File > Save As"},    {XK_f, XK_p, "File > Print"},
         {XK_f, XK_p, "File > Print"},      {XK_h, XK_b, "Help > Background"},
+        {XK_f, XK_s, "File > Save"},       {XK_f, XK_o, "File > Open"},
         {XK_h, XK_i, "Help > Instructions"}, {XK_h, XK_s, "Help > Strata Pattern Legend"},
         {XK_h, XK_l, "Help > License"},    {XK_h, XK_a, "Help > About"},
     };
