@@ -337,6 +337,7 @@ struct NamedKey {
   const char* name;
   KeySym sym;
   bool shift;
+  bool control = false;
 };
 
 const std::vector<NamedKey>& Keys() {
@@ -378,6 +379,17 @@ const std::vector<NamedKey>& Keys() {
                        {"Page_Down", XK_Next, false},
                        {"Up", XK_Up, false},
                        {"Down", XK_Down, false},
+                       // The editing keys of a text field, which change a text without typing.
+                       {"Delete", XK_Delete, false},
+                       {"Left", XK_Left, false},
+                       {"Right", XK_Right, false},
+                       {"Home", XK_Home, false},
+                       {"Shift+End", XK_End, true},
+                       {"Ctrl+A", XK_a, false, true},
+                       {"Ctrl+X", XK_x, false, true},
+                       {"Ctrl+C", XK_c, false, true},
+                       {"Ctrl+Z", XK_z, false, true},
+                       {"Ctrl+Shift+Z", XK_z, true, true},
                        // Outside Windows-1252, then two inside it but outside ASCII.
                        {"U+0109", 0x1000109, false},
                        {"U+0394", 0x1000394, false},
@@ -526,7 +538,7 @@ void Step(long n, const std::vector<Shown>& shown, const Shown& main) {
   } else if (what < 82) {
     Focus(top);
     const NamedKey& key = Pick(Keys());
-    PressKeysym(key.sym, key.shift);
+    PressKeysym(key.sym, key.shift, key.control);
     Log(prefix + "key " + key.name + " into \"" + top.title + "\"");
   } else if (what < 90) {
     Focus(top);
