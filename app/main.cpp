@@ -6,10 +6,10 @@
 #include "logfile/file_commands.h"
 #include "qt/classic_look.h"
 #include "qt/form_window.h"
-#include "qt/qt_font_metrics.h"
-#include "qt/qt_print_device.h"
 #include "qt/qt_backend.h"
 #include "qt/qt_desktop.h"
+#include "qt/qt_font_metrics.h"
+#include "qt/qt_print_device.h"
 #include "report/print_command.h"
 #include "report/recorded_job.h"
 

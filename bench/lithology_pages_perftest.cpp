@@ -151,9 +151,9 @@ void BM_WriteLargestBoringLogAsPdf(benchmark::State& state) {
     }
   }
   state.counters["pages"] = device.kept.pageCount;
-  state.counters["pages_per_s"] = benchmark::Counter(
-      static_cast<double>(device.kept.pageCount) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate);
+  state.counters["pages_per_s"] = benchmark::Counter(static_cast<double>(device.kept.pageCount) *
+                                                         static_cast<double>(state.iterations()),
+                                                     benchmark::Counter::kIsRate);
   const QFileInfo file(QString::fromStdString(path));
   state.counters["file_MB"] = static_cast<double>(file.size()) / 1e6;
 }

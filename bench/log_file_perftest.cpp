@@ -57,7 +57,8 @@ struct Fixture {
   std::string path;
   size_t bytes = 0;
   Fixture() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "corvane-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "corvane-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     folder = pattern;
     path = folder + "/largest.cvn";

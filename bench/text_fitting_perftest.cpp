@@ -6,10 +6,10 @@
 #include <QGuiApplication>
 #include <string>
 
-#include "literal_text_fitting.h"
 #include "qt/qt_font_metrics.h"
 #include "report/recorded_job.h"
 #include "report/text_fitting.h"
+#include "literal_text_fitting.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ constexpr double kColumn = 0.9;
 // and an empty line between paragraphs.
 std::string Description(size_t length) {
   static const char* const words[] = {
-      "Silty",  "CLAY,",    "dark",   "brown",  "(10YR",   "3/3),", "moist,", "medium",
-      "stiff,", "low",      "plasticity,", "with", "fine",  "sand",  "lenses", "and",
-      "scattered", "rootlets;", "grades", "to",  "clayey", "silt",  "near",   "the",
-      "base.", "Wet",       "at",     "12.5",   "ft.",     "trace", "gravel", "subrounded,"};
+      "Silty",     "CLAY,",     "dark",        "brown", "(10YR",  "3/3),", "moist,", "medium",
+      "stiff,",    "low",       "plasticity,", "with",  "fine",   "sand",  "lenses", "and",
+      "scattered", "rootlets;", "grades",      "to",    "clayey", "silt",  "near",   "the",
+      "base.",     "Wet",       "at",          "12.5",  "ft.",    "trace", "gravel", "subrounded,"};
   std::string text;
   unsigned state = 7;
   while (text.size() < length) {

@@ -263,14 +263,21 @@ void Triangle(Tile& t, int x, int y, int s, int facing) {
   int a = s - 1, half = a / 2;
   std::pair<int, int> p[3];
   switch (facing) {
-    case 0: p[0] = {half, 0}, p[1] = {0, a}, p[2] = {a, a}; break;
-    case 1: p[0] = {0, 0}, p[1] = {a, 0}, p[2] = {half, a}; break;
-    case 2: p[0] = {0, half}, p[1] = {a, 0}, p[2] = {a, a}; break;
-    default: p[0] = {0, 0}, p[1] = {0, a}, p[2] = {a, half}; break;
+    case 0:
+      p[0] = {half, 0}, p[1] = {0, a}, p[2] = {a, a};
+      break;
+    case 1:
+      p[0] = {0, 0}, p[1] = {a, 0}, p[2] = {half, a};
+      break;
+    case 2:
+      p[0] = {0, half}, p[1] = {a, 0}, p[2] = {a, a};
+      break;
+    default:
+      p[0] = {0, 0}, p[1] = {0, a}, p[2] = {a, half};
+      break;
   }
   for (int i = 0; i < 3; ++i)
-    t.LineTo(x + p[i].first, y + p[i].second, x + p[(i + 1) % 3].first,
-             y + p[(i + 1) % 3].second);
+    t.LineTo(x + p[i].first, y + p[i].second, x + p[(i + 1) % 3].first, y + p[(i + 1) % 3].second);
 }
 
 Tile Conglomerate() {
@@ -312,6 +319,7 @@ Tile Waves() {
   return t;
 }
 
+// clang-format off
 std::vector<Pattern> Patterns() {
   return {
       {"TS", 0, 0, 0.12, [] { return Scattered("TS", 0.12, {{20, TMark()}}); }},
@@ -427,6 +435,7 @@ std::vector<Pattern> Patterns() {
        }},
   };
 }
+// clang-format on
 
 void WritePbm(const std::string& path, const Tile& tile) {
   std::string bytes = "P4\n" + std::to_string(kWidth) + " " + std::to_string(kHeight) + "\n";

@@ -20,8 +20,7 @@ int RowUnderCheck(bool columnOK, int16_t rememberedRow, int index) {
 
 // The well-string and the filter-and-seal tables: ten fixed rows held only in the cells.
 void CheckWellDepth(platform::Desktop& desktop, const ControlArray& fromCells,
-                    const ControlArray& toCells, bool& columnOK, int16_t rememberedRow,
-                    int index) {
+                    const ControlArray& toCells, bool& columnOK, int16_t rememberedRow, int index) {
   const int i = RowUnderCheck(columnOK, rememberedRow, index);
   auto T = [&](int k) -> const std::string& { return toCells(k).Text(); };
   auto V = [&](int k) { return LeadingNumber(toCells(k).Text()); };
@@ -136,7 +135,6 @@ void Form1::ToDepth_LostFocus(int index) {
   if (outcome != Outcome::Clear) desktop().Beep();
   if (outcome == Outcome::Refuse) ToDepth(row).SetFocus();
 }
-
 
 void Form1::StringToDepth_GotFocus(int index) {
   if (StringDepthOK) StringDepthRow = static_cast<int16_t>(index);

@@ -1,8 +1,8 @@
 #include "entry/depth_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -23,8 +23,10 @@ bool TooLarge(std::string_view number) {
   if (i < number.size() && number[i] == '.') {
     for (++i; i < number.size() && number[i] >= '0' && number[i] <= '9'; ++i) {
       if (significant) continue;
-      if (number[i] != '0') significant = true;
-      else --magnitude;
+      if (number[i] != '0')
+        significant = true;
+      else
+        --magnitude;
     }
   }
   if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {

@@ -218,7 +218,7 @@ class Form1 : public forms::Form {
   void DeleteRecord();
 
  private:
-  void BuildDesign();   // form1_design.cpp
+  void BuildDesign();    // form1_design.cpp
   void ConnectEvents();  // form1.cpp
 
   platform::Desktop& desktop_;

@@ -204,10 +204,10 @@ void Form1::BuildDesign() {
   PrintLogo.SetValue(1);
   Label(PrintLogoCaption, "Include Vellacort Logo on Report", 5820, 6360, 2655, 195);
 
-  for (Control* label : {&Label1, &IDLabel, &UnitsLabel, &StartLabel, &FinishLabel,
-                         &ElevationLabel, &DatumLabel, &CompNameLabel, &SiteNameLabel,
-                         &LocationLabel, &InspectorLabel, &ContractorLabel, &ConditionsLabel,
-                         &EquipTypeLabel, &TorqDimLevelLabel, &CommentsLabel, &MethodLabel})
+  for (Control* label :
+       {&Label1, &IDLabel, &UnitsLabel, &StartLabel, &FinishLabel, &ElevationLabel, &DatumLabel,
+        &CompNameLabel, &SiteNameLabel, &LocationLabel, &InspectorLabel, &ContractorLabel,
+        &ConditionsLabel, &EquipTypeLabel, &TorqDimLevelLabel, &CommentsLabel, &MethodLabel})
     label->SetFont(HeaderLabelFont());
   DateLabel.SetFont(HeaderLabelFont(true));
   TimeLabel.SetFont(HeaderLabelFont(true));
@@ -264,8 +264,9 @@ void Form1::BuildDesign() {
   Field(StringStandUp, 2340, 240, 1275, 315);
   Label(StringStandUpLabel, "Standup Length:", 1080, 300, 1275, 195);
   for (int i = 1; i <= 10; ++i) {
-    WellRow(*this, WellString, {"StringRecordNo", "StringFromDepth", "StringToDepth", "StringType",
-                                "StringDescription"},
+    WellRow(*this, WellString,
+            {"StringRecordNo", "StringFromDepth", "StringToDepth", "StringType",
+             "StringDescription"},
             i, 1140 + 540 * (i - 1),
             {&StringRecordNo, &StringFromDepth, &StringToDepth, &StringType, &StringDescription});
   }
@@ -282,9 +283,9 @@ void Form1::BuildDesign() {
   Label(TotalDepthLabel, "Total Depth:", 1440, 360, 975, 195);
   for (int i = 1; i <= 10; ++i) {
     // Row 10 stands 480 below row 9, not 540.
-    WellRow(*this, FilterPack, {"SealRecordNo", "SealFromDepth", "SealToDepth", "SealOrFilter",
-                                "SealDescription"},
-            i, i <= 9 ? 1200 + 540 * (i - 1) : 6000,
+    WellRow(*this, FilterPack,
+            {"SealRecordNo", "SealFromDepth", "SealToDepth", "SealOrFilter", "SealDescription"}, i,
+            i <= 9 ? 1200 + 540 * (i - 1) : 6000,
             {&SealRecordNo, &SealFromDepth, &SealToDepth, &SealOrFilter, &SealDescription});
   }
   Label(SealNoLabel, "No.", 120, 900, 315, 255, forms::Align::Center);
@@ -296,11 +297,10 @@ void Form1::BuildDesign() {
   Label(SealDescriptionLabel, "Description of Material", 2700, 900, 1635, 255);
 
   // --- Tab order: the header, the lithology table, the two well tables ---
-  std::vector<Control*> order = {&ID,         &Units,      &Elevation,  &Datum,
-                                 &StartDate,  &StartTime,  &FinishDate, &FinishTime,
-                                 &CompName,   &SiteName,   &Location,   &Inspector,
-                                 &Contractor, &Conditions, &EquipType,  &TorqDimLevel,
-                                 &Methods,    &Comments,   &PrintLogo};
+  std::vector<Control*> order = {&ID,           &Units,      &Elevation,  &Datum,      &StartDate,
+                                 &StartTime,    &FinishDate, &FinishTime, &CompName,   &SiteName,
+                                 &Location,     &Inspector,  &Contractor, &Conditions, &EquipType,
+                                 &TorqDimLevel, &Methods,    &Comments,   &PrintLogo};
   for (int i = 1; i <= kLogTypeCount; ++i) order.push_back(&LogType(i));
   for (int i = 1; i <= 10; ++i) {
     for (ControlArray* column : {&ToDepth, &StrataPattern, &StrataCode, &Description, &SampleNo,

@@ -13,12 +13,12 @@ namespace entry {
 
 // What the report prints in a field's cell after its label.
 enum class HeaderCell {
-  None,              // no cell of its own
-  Text,              // the text, cut to the cell
+  None,               // no cell of its own
+  Text,               // the text, cut to the cell
   WithUnitsAndDatum,  // the text, the units and the datum; nothing when the text is empty
-  WithTime,          // the date and the time of the field that follows it
-  WithUnitsInAWell,  // the text, with the units in a monitoring well; nothing when empty
-  Wrapped,           // the text wrapped over as many lines as it needs, under the label
+  WithTime,           // the date and the time of the field that follows it
+  WithUnitsInAWell,   // the text, with the units in a monitoring well; nothing when empty
+  Wrapped,            // the text wrapped over as many lines as it needs, under the label
 };
 
 struct HeaderField {
@@ -73,8 +73,7 @@ inline constexpr HeaderField kHeaderFields[] = {
     {&HeaderTexts::EquipType, [](const Form1& f) -> forms::Control& { return f.EquipType; },
      [](const Form1& f) -> forms::Control& { return f.EquipTypeLabel; }, "equipment type",
      HeaderCell::Text, 5, true},
-    {&HeaderTexts::TorqDimLevel,
-     [](const Form1& f) -> forms::Control& { return f.TorqDimLevel; },
+    {&HeaderTexts::TorqDimLevel, [](const Form1& f) -> forms::Control& { return f.TorqDimLevel; },
      [](const Form1& f) -> forms::Control& { return f.TorqDimLevelLabel; },
      "hammer torque, water level or pit dimensions", HeaderCell::WithUnitsInAWell, 6, true},
     {&HeaderTexts::Methods, [](const Form1& f) -> forms::Control& { return f.Methods; },

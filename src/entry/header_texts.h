@@ -5,9 +5,9 @@
 namespace entry {
 
 struct HeaderTexts {
-  std::string ID, Units, Elevation, Datum, StartDate, StartTime, FinishDate, FinishTime,
-      CompName, SiteName, Location, Inspector, Contractor, Conditions, EquipType, TorqDimLevel,
-      Methods, Comments;
+  std::string ID, Units, Elevation, Datum, StartDate, StartTime, FinishDate, FinishTime, CompName,
+      SiteName, Location, Inspector, Contractor, Conditions, EquipType, TorqDimLevel, Methods,
+      Comments;
   bool operator==(const HeaderTexts&) const = default;
 };
 

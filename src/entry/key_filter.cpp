@@ -52,7 +52,8 @@ void Form1::Form_KeyPress(int& KeyAscii) {
   const std::string_view name = focused != nullptr ? std::string_view(focused->name()) : "";
   bool passes;
   if (name == "Elevation")
-    passes = KeyAscii == kBackspace || KeyAscii == kMinus || KeyAscii == kPoint || IsDigit(KeyAscii);
+    passes =
+        KeyAscii == kBackspace || KeyAscii == kMinus || KeyAscii == kPoint || IsDigit(KeyAscii);
   else if (IsDepthField(name))
     passes = KeyAscii == kBackspace || KeyAscii == kPoint || IsDigit(KeyAscii);
   else

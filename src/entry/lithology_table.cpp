@@ -89,7 +89,8 @@ void Form1::PgDnBttn_Click() {
   // Past page 3276 the record numbers would leave the 16-bit range: the last page stays.
   if (CurrentPage >= kLastPage) return;
   for (int i = 1; i <= 10; ++i)
-    RecordNo(i).SetCaption(std::to_string(static_cast<int>(LeadingNumber(RecordNo(i).Caption())) + 10));
+    RecordNo(i).SetCaption(
+        std::to_string(static_cast<int>(LeadingNumber(RecordNo(i).Caption())) + 10));
   PgUpBttn.SetEnabled(true);
   CurrentPage = static_cast<int16_t>(CurrentPage + 1);
   ShowPage();
@@ -98,7 +99,8 @@ void Form1::PgDnBttn_Click() {
 void Form1::PgUpBttn_Click() {
   if (CurrentPage <= 1) return;
   for (int i = 1; i <= 10; ++i)
-    RecordNo(i).SetCaption(std::to_string(static_cast<int>(LeadingNumber(RecordNo(i).Caption())) - 10));
+    RecordNo(i).SetCaption(
+        std::to_string(static_cast<int>(LeadingNumber(RecordNo(i).Caption())) - 10));
   if (RecordNo(1).Caption() == "1") PgUpBttn.SetEnabled(false);
   CurrentPage = static_cast<int16_t>(CurrentPage - 1);
   ShowPage();

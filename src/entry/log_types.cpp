@@ -1,6 +1,6 @@
 // Switching the log type: the question, the layout of the type and what it clears.
-#include "entry/form1.h"
 #include "entry/log_types.h"
+#include "entry/form1.h"
 
 namespace entry {
 
@@ -22,9 +22,9 @@ void Form1::SetLogType(int NewType) {
     // after a No: it must neither ask nor apply.
     LogTypeClickCount = static_cast<int16_t>(LogTypeClickCount + 1);
     if (LogTypeClickCount % 2 == 0) return;
-    const platform::MsgResult answer = desktop_.MsgBox(
-        kLogTypeWarning, "Warning", platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
-        platform::MsgDefault::Second);
+    const platform::MsgResult answer =
+        desktop_.MsgBox(kLogTypeWarning, "Warning", platform::MsgButtons::YesNo,
+                        platform::MsgIcon::Exclamation, platform::MsgDefault::Second);
     asked = true;
     if (answer != platform::MsgResult::Yes) {
       LogType(NumberOf(LogTypeNo)).SetValue(1);

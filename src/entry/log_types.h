@@ -30,8 +30,8 @@ inline constexpr std::array<LogTypeInfo, 3> kLogTypes = {{
     {LogKind::BoringLog, "Boring Log", 1140, 1155, true, true, "B O R I N G   L O G",
      "Boring No.:", "Sample Hammer Torque:", 7740, 1455, 2235, "Sampling Methods:"},
     {LogKind::MonitoringWell, "Monitoring Well", 2400, 1455, false, false,
-     "M O N I T O R I N G   W E L L   L O G", "Well No.:", "Water Level Below Land Surface:",
-     8520, 675, 3015, "Method of Development:"},
+     "M O N I T O R I N G   W E L L   L O G", "Well No.:", "Water Level Below Land Surface:", 8520,
+     675, 3015, "Method of Development:"},
     {LogKind::TestPit, "Test Pit", 3960, 915, true, false, "T E S T   P I T   L O G",
      "Pit No.:", "Pit Dimensions:", 6960, 2235, 1455, "Sampling Methods:"},
 }};

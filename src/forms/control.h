@@ -16,13 +16,13 @@ class Control;
 
 enum class Kind {
   Label,
-  TextBox,        // single or multi-line text box
-  ComboBox,       // editable (a single-line field) or list-only
+  TextBox,   // single or multi-line text box
+  ComboBox,  // editable (a single-line field) or list-only
   OptionButton,
   CheckBox,
   CommandButton,
   Frame,
-  Image,          // image or picture box showing a resource picture
+  Image,  // image or picture box showing a resource picture
   Line,
   MenuItem,
   TabStrip,
@@ -42,7 +42,17 @@ struct Font {
 
 // What changed, for the view that shows the control.
 enum class Property {
-  Geometry, Visible, Enabled, Text, Items, ListIndex, Value, Font, Tabs, Picture, Style
+  Geometry,
+  Visible,
+  Enabled,
+  Text,
+  Items,
+  ListIndex,
+  Value,
+  Font,
+  Tabs,
+  Picture,
+  Style
 };
 
 class ControlView {
@@ -119,11 +129,11 @@ class Control {
   // Style, fixed by the window design.
   Align alignment = Align::Left;
   bool wordWrap = false;
-  bool multiLine = false;            // text boxes
+  bool multiLine = false;  // text boxes
   ScrollBars scrollBars = ScrollBars::None;
-  bool editable = true;              // combo boxes: false for a list-only combo
-  int backColor = -1;                // 0xRRGGBB, -1 for the system's colour
-  bool separator = false;            // menu items: a separator line
+  bool editable = true;    // combo boxes: false for a list-only combo
+  int backColor = -1;      // 0xRRGGBB, -1 for the system's colour
+  bool separator = false;  // menu items: a separator line
   bool takesFocus() const;
 
   // Line controls: end points in twips.
@@ -150,9 +160,9 @@ class Control {
   std::function<void()> LostFocus;
 
   // What the user did, reported by the view or the test driver.
-  void UserClick();                         // buttons, menu items, option buttons, check boxes
+  void UserClick();                           // buttons, menu items, option buttons, check boxes
   void UserSetText(const std::string& text);  // an edit of a text box or an editable combo
-  void UserChoose(int listIndex);           // an item chosen from a list (raises Click)
+  void UserChoose(int listIndex);             // an item chosen from a list (raises Click)
   void UserSelectTab(int tab);
 
   ControlView* view = nullptr;

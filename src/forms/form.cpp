@@ -135,8 +135,8 @@ void Form::Tab(int direction) {
   if (tabOrder_.empty()) return;
   const int n = static_cast<int>(tabOrder_.size());
   auto at = std::find(tabOrder_.begin(), tabOrder_.end(), active_);
-  int start = at == tabOrder_.end() ? (direction > 0 ? -1 : 0)
-                                    : static_cast<int>(at - tabOrder_.begin());
+  int start =
+      at == tabOrder_.end() ? (direction > 0 ? -1 : 0) : static_cast<int>(at - tabOrder_.begin());
   for (int step = 1; step <= n; ++step) {
     int i = ((start + direction * step) % n + n) % n;
     Control* c = tabOrder_[static_cast<size_t>(i)];

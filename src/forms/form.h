@@ -27,10 +27,10 @@ class FormView {
 };
 
 struct WindowStyle {
-  bool fixedBorder = true;     // not resizable
+  bool fixedBorder = true;  // not resizable
   bool minimizeButton = true;
   bool maximizeButton = false;
-  bool dialog = false;         // a fixed dialog frame: no minimise button, not in the task bar
+  bool dialog = false;  // a fixed dialog frame: no minimise button, not in the task bar
 };
 
 class Form {

@@ -62,8 +62,8 @@ Appendix1::Appendix1(platform::Desktop& desktop)
 }
 
 PageWindow::PageWindow(const char* name, const char* caption, platform::Desktop& desktop,
-                       const char* resource, int left, int top, int width, int height,
-                       int okLeft, int okTop)
+                       const char* resource, int left, int top, int width, int height, int okLeft,
+                       int okTop)
     : InfoWindow(name, caption, desktop),
       Image1(Page(resource, left, top, width, height)),
       OKButton(Button("OKButton", "OK", okLeft, okTop)) {
@@ -126,8 +126,7 @@ InfoWindows::InfoWindows(platform::Desktop& desktop)
       patterns(desktop),
       disclaimer("Disclaimer", "Corvane - License Agreement & Disclaimer", desktop,
                  "info/disclaimer.svg", 360, 300, 8640, 6435, 4020, 6780),
-      about("About", "About Corvane", desktop, "info/about.svg", 540, 420, 8250, 5610, 4080,
-            6540) {
+      about("About", "About Corvane", desktop, "info/about.svg", 540, 420, 8250, 5610, 4080, 6540) {
   instruct.OKButton.Click = [this] { instruct.Hide(); };
   instruct.AppendixButton.Click = [this] {
     instruct.Hide();

@@ -43,8 +43,7 @@ class Appendix1 : public InfoWindow {
 class PageWindow : public InfoWindow {
  public:
   PageWindow(const char* name, const char* caption, platform::Desktop& desktop,
-             const char* resource, int left, int top, int width, int height, int okLeft,
-             int okTop);
+             const char* resource, int left, int top, int width, int height, int okLeft, int okTop);
   Control& Image1;
   Control& OKButton;
 };

@@ -75,16 +75,16 @@ void FileCommands::WriteLogFile(const std::string& path) {
   // never read again: the old file and the log in the window are kept instead.
   if (bytes.size() > kMaxLogFileBytes) {
     Warn(form_, "The log could not be saved as\r\n" + Shown(path) + "\r\nThe log would take " +
-                   std::to_string((bytes.size() + (size_t{1} << 20) - 1) >> 20) +
-                   " MB, more than the " + std::to_string(kMaxLogFileBytes >> 20) +
-                   " MB a log file may hold; shorten its longest texts.\r\n\r\n" +
-                   NotSaved(FileAt(fs_, path) ? OldFile::Kept : OldFile::None));
+                    std::to_string((bytes.size() + (size_t{1} << 20) - 1) >> 20) +
+                    " MB, more than the " + std::to_string(kMaxLogFileBytes >> 20) +
+                    " MB a log file may hold; shorten its longest texts.\r\n\r\n" +
+                    NotSaved(FileAt(fs_, path) ? OldFile::Kept : OldFile::None));
     return;
   }
   OldFile left = OldFile::None;
   if (!ReplaceFile(fs_, path, bytes, &reason, &left)) {
-    Warn(form_, "The log could not be saved as\r\n" + Shown(path) + "\r\n" + reason +
-                    "\r\n\r\n" + NotSaved(left));
+    Warn(form_, "The log could not be saved as\r\n" + Shown(path) + "\r\n" + reason + "\r\n\r\n" +
+                    NotSaved(left));
     return;
   }
   form_.LogFilePath = path;
@@ -135,14 +135,14 @@ void FileCommands::OpenLogFile() {
   std::string bytes, reason;
   if (!ReadWholeFile(fs_, *path, &bytes, &reason)) {
     Warn(form_, "The log file could not be opened:\r\n" + Shown(*path) + "\r\n" + reason +
-                   "\r\n\r\nThe log in the window was not changed.");
+                    "\r\n\r\nThe log in the window was not changed.");
     return;
   }
   ReadError error;
   if (!CheckLogFile(bytes, &error)) {
-    Warn(form_, "This file is not a log file that can be opened:\r\n" + Shown(*path) +
-                   "\r\nLine " + std::to_string(error.line) + ": " + error.what +
-                   "\r\n\r\nThe log in the window was not changed.");
+    Warn(form_, "This file is not a log file that can be opened:\r\n" + Shown(*path) + "\r\nLine " +
+                    std::to_string(error.line) + ": " + error.what +
+                    "\r\n\r\nThe log in the window was not changed.");
     return;
   }
   // The file is a log: from here on nothing fails. The records of the log shown are refilled

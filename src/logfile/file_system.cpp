@@ -140,8 +140,8 @@ int WriteNewFile(FileSystem& fs, const std::string& target, std::string_view byt
   std::string temp;
   int fd = -EEXIST;
   for (int attempt = 0; attempt < 100 && fd == -EEXIST; ++attempt) {
-    temp = folder + "/.corvane-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) +
-           ".tmp";
+    temp =
+        folder + "/.corvane-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
     fd = fs.Open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   }
   auto refused = [](int r) { return r == -EACCES || r == -EPERM; };
@@ -200,8 +200,7 @@ bool WriteInPlace(FileSystem& fs, const std::string& target, std::string_view by
   if (r == 0) r = fs.Sync(fd);
   if (r < 0) {
     const bool back = WriteAll(fs, fd, oldBytes) == 0 &&
-                      fs.Truncate(fd, static_cast<off_t>(oldBytes.size())) == 0 &&
-                      fs.Sync(fd) == 0;
+                      fs.Truncate(fd, static_cast<off_t>(oldBytes.size())) == 0 && fs.Sync(fd) == 0;
     *left = back ? OldFile::WrittenBack : OldFile::Damaged;
     return fail(Reason(-r, true));
   }
@@ -304,8 +303,7 @@ bool ReplaceFile(FileSystem& fs, const std::string& path, std::string_view bytes
   // The rename needs only the folder's permission; the file's own is what the user set.
   if (existed) {
     if (int r = fs.MayWrite(target); r < 0)
-      return fail(r == -EACCES || r == -EPERM ? "The file is write-protected."
-                                              : Reason(-r, true));
+      return fail(r == -EACCES || r == -EPERM ? "The file is write-protected." : Reason(-r, true));
   }
   const bool regular = existed && S_ISREG(old.st_mode);
 

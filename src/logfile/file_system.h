@@ -17,22 +17,22 @@ namespace logfile {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  virtual int Open(const std::string& path, int flags, mode_t mode) = 0;  // open
+  virtual int Open(const std::string& path, int flags, mode_t mode) = 0;     // open
   virtual int Status(const std::string& path, struct stat* status) = 0;      // stat
   virtual int LinkStatus(const std::string& path, struct stat* status) = 0;  // lstat
   virtual int RealPath(const std::string& path, std::string* resolved) = 0;  // realpath
   // 0 when the user may write the file itself (access W_OK with the effective ids).
   virtual int MayWrite(const std::string& path) = 0;
-  virtual int FileStatus(int fd, struct stat* status) = 0;  // fstat
+  virtual int FileStatus(int fd, struct stat* status) = 0;   // fstat
   virtual long Read(int fd, char* buffer, size_t size) = 0;  // read, from where the last ended
   virtual long Write(int fd, const char* data, size_t size, off_t offset) = 0;  // pwrite
   virtual int Truncate(int fd, off_t size) = 0;                                 // ftruncate
   // Sets aside room on the disk for size bytes without changing the file's size, so that
   // writing them cannot find the disk full; 0 also where the file system cannot set it aside.
   virtual int Reserve(int fd, off_t size) = 0;
-  virtual int ChangeMode(int fd, mode_t mode) = 0;                  // fchmod
-  virtual int ChangeOwner(int fd, uid_t owner, gid_t group) = 0;    // fchown; -1 keeps one
-  virtual int Sync(int fd) = 0;                                     // fsync
+  virtual int ChangeMode(int fd, mode_t mode) = 0;                // fchmod
+  virtual int ChangeOwner(int fd, uid_t owner, gid_t group) = 0;  // fchown; -1 keeps one
+  virtual int Sync(int fd) = 0;                                   // fsync
   virtual int Close(int fd) = 0;
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Remove(const std::string& path) = 0;  // unlink

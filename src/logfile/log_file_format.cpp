@@ -197,8 +197,7 @@ class Parser {
     for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', end - p)));
          ++p, ++lineFeeds)
       if (p == begin || p[-1] != '\r') return false;
-    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\r', end - p)));
-         ++p)
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\r', end - p))); ++p)
       ++returns;
     return returns == lineFeeds;
   }
@@ -216,7 +215,7 @@ class Parser {
   // of ten are both exact doubles, so one division gives the correctly rounded value, the same
   // that from_chars gives, at a fraction of the cost.
   static bool SimpleDecimal(std::string_view s, double& value) {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     size_t i = 0;
     const bool negative = !s.empty() && s[0] == '-';
@@ -301,10 +300,12 @@ void Parse(std::string_view bytes, LogFileContents& log, bool keep) {
   // Saved in another encoding, the file would fail on its first item for no reason the user
   // could see.
   if (bytes.starts_with("\xEF\xBB\xBF"))
-    p.Fail(0, "the file starts with a UTF-8 byte-order mark; a log file is plain Windows-1252"
-              " text without one.");
+    p.Fail(0,
+           "the file starts with a UTF-8 byte-order mark; a log file is plain Windows-1252"
+           " text without one.");
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
-      bytes.starts_with(std::string_view("#\0", 2)) || bytes.starts_with(std::string_view("\0#", 2)))
+      bytes.starts_with(std::string_view("#\0", 2)) ||
+      bytes.starts_with(std::string_view("\0#", 2)))
     p.Fail(0, "the file is UTF-16 text; a log file is plain Windows-1252 text.");
 
   const entry::LogTypeInfo* selected = nullptr;
@@ -485,8 +486,8 @@ std::string FormatLogFile(const LogFileContents& log) {
   out += "\r\n";
   for (const entry::LithologyRecord& r : log.Records) {
     AppendNumber(out, r.ToDepth);
-    for (const std::string* s : {&r.StrataPattern, &r.StrataCode, &r.Description, &r.SampleNo,
-                                 &r.SamplingMethod})
+    for (const std::string* s :
+         {&r.StrataPattern, &r.StrataCode, &r.Description, &r.SampleNo, &r.SamplingMethod})
       AppendField(out, *s);
     if (type.penetration) {
       AppendField(out, r.Penetration);

@@ -45,14 +45,14 @@ struct LogFileContents : entry::HeaderTexts {
   std::string StringStandUp;
   std::array<WellRow, 10> StringRows;  // ListPosition in the string-type list, -1 to 7
   std::string TotalDepth;
-  std::array<WellRow, 10> SealRows;    // ListPosition in the seal-or-filter list, -1 to 3
+  std::array<WellRow, 10> SealRows;  // ListPosition in the seal-or-filter list, -1 to 3
 
   bool operator==(const LogFileContents&) const = default;
 };
 
 struct ReadError {
-  int line = 0;         // the line of the file (as a text editor counts them) where it went wrong
-  std::string what;     // what was wrong there, a sentence
+  int line = 0;      // the line of the file (as a text editor counts them) where it went wrong
+  std::string what;  // what was wrong there, a sentence
 };
 
 // Reads a whole log file. Lines may also end with a lone LF (or CR) outside double quotes, the

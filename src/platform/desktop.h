@@ -17,12 +17,12 @@ enum class MsgResult { OK, Yes, No };
 enum class MsgDefault { First, Second };
 
 struct FileDialogRequest {
-  bool save = false;            // a Save dialog; otherwise an Open dialog
-  std::string title;            // "Open Corvane File"
-  std::string filter;           // "Corvane File (*.cvn)|*.cvn": shown text, a bar, the pattern
-  std::string defaultExt;       // "cvn": added to a name typed without an extension
-  std::string initialName;      // offered at the start, empty for none
-  bool mustExist = false;       // Open: the chosen file must exist
+  bool save = false;              // a Save dialog; otherwise an Open dialog
+  std::string title;              // "Open Corvane File"
+  std::string filter;             // "Corvane File (*.cvn)|*.cvn": shown text, a bar, the pattern
+  std::string defaultExt;         // "cvn": added to a name typed without an extension
+  std::string initialName;        // offered at the start, empty for none
+  bool mustExist = false;         // Open: the chosen file must exist
   bool confirmOverwrite = false;  // Save: choosing an existing file is confirmed
 };
 

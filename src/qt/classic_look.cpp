@@ -40,8 +40,8 @@ class ClassicStyle : public QProxyStyle {
     return QProxyStyle::styleHint(hint, option, widget, data);
   }
 
-  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                       SubControl sub, const QWidget* widget) const override {
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                       const QWidget* widget) const override {
     if (control == CC_ComboBox) {
       const QRect r = option->rect;
       if (sub == SC_ComboBoxArrow)

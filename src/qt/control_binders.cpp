@@ -169,8 +169,8 @@ class CaptionLabel : public QLabel {
       y += metrics.lineSpacing();
     }
     layout.endLayout();
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.setClipRect(area);
     layout.draw(&painter, area.topLeft());
   }
@@ -613,7 +613,7 @@ QSizeF SvgNaturalSize(const QByteArray& data, const QSvgRenderer& renderer) {
     static const struct {
       const char* unit;
       double pixels;
-    } kUnits[] = {{"in", 96.0},       {"cm", 96.0 / 2.54}, {"mm", 96.0 / 25.4},
+    } kUnits[] = {{"in", 96.0},        {"cm", 96.0 / 2.54}, {"mm", 96.0 / 25.4},
                   {"pt", 96.0 / 72.0}, {"pc", 16.0},        {"px", 1.0}};
     for (const auto& u : kUnits) {
       if (value.endsWith(QLatin1String(u.unit))) {
@@ -748,8 +748,7 @@ class TabStripWidget : public QWidget {
   }
   QTabBar* bar() const { return bar_; }
   void Relayout() {
-    bar_->setGeometry(0, 0, std::min(width(), bar_->sizeHint().width()),
-                      bar_->sizeHint().height());
+    bar_->setGeometry(0, 0, std::min(width(), bar_->sizeHint().width()), bar_->sizeHint().height());
     update();
   }
 
@@ -864,8 +863,7 @@ class MenuBinder : public ControlBinder {
 
 }  // namespace
 
-std::unique_ptr<ControlBinder> MakeBinder(QtBackend& backend, Control& control,
-                                          QWidget* parent) {
+std::unique_ptr<ControlBinder> MakeBinder(QtBackend& backend, Control& control, QWidget* parent) {
   switch (control.kind()) {
     case Kind::Label:
       return std::make_unique<LabelBinder>(backend, control, parent);
@@ -893,9 +891,8 @@ std::unique_ptr<ControlBinder> MakeBinder(QtBackend& backend, Control& control,
   return nullptr;
 }
 
-std::unique_ptr<ControlBinder> MakeMenuBinder(QtBackend& backend, Control& control,
-                                              QMenuBar* bar, ControlBinder* container,
-                                              bool hasItems) {
+std::unique_ptr<ControlBinder> MakeMenuBinder(QtBackend& backend, Control& control, QMenuBar* bar,
+                                              ControlBinder* container, bool hasItems) {
   return std::make_unique<MenuBinder>(backend, control, bar, container, hasItems);
 }
 

@@ -27,7 +27,7 @@ platform::MsgResult QtDesktop::MsgBox(const std::string& text, const std::string
                                       platform::MsgButtons buttons, platform::MsgIcon icon,
                                       platform::MsgDefault defaultButton) {
   QMessageBox box(icon == platform::MsgIcon::Exclamation ? QMessageBox::Warning
-                                                          : QMessageBox::NoIcon,
+                                                         : QMessageBox::NoIcon,
                   ToQt(title), PromptText(text), QMessageBox::NoButton, PromptParent());
   box.setTextFormat(Qt::PlainText);
   if (buttons == platform::MsgButtons::YesNo) {

@@ -71,8 +71,9 @@ const QtFontMetrics::Measured& QtFontMetrics::For(const platform::FontSpec& font
     for (int byte = 0; byte < 256; ++byte)
       if (IsDrawn(static_cast<unsigned char>(byte)))
         m.advance[static_cast<size_t>(byte)] =
-            metrics.horizontalAdvance(QChar(static_cast<char16_t>(
-                forms::FromWindows1252(static_cast<unsigned char>(byte))))) / kDpi;
+            metrics.horizontalAdvance(QChar(
+                static_cast<char16_t>(forms::FromWindows1252(static_cast<unsigned char>(byte))))) /
+            kDpi;
     m.ascent = metrics.ascent() / kDpi;
     m.lineHeight = metrics.lineSpacing() / kDpi;
   }

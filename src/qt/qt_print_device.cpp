@@ -2,13 +2,13 @@
 
 #include <QGlyphRun>
 #include <QImage>
-#include <QRawFont>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRawFont>
 #include <QSaveFile>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -44,11 +44,21 @@ class Player {
 
   void Draw(const platform::DrawOp& op) {
     switch (op.kind) {
-      case platform::DrawOp::Kind::Text: Text(op); break;
-      case platform::DrawOp::Kind::Line: Line(op); break;
-      case platform::DrawOp::Kind::Arc: Arc(op); break;
-      case platform::DrawOp::Kind::PicturePart: PicturePart(op); break;
-      case platform::DrawOp::Kind::PictureScaled: PictureScaled(op); break;
+      case platform::DrawOp::Kind::Text:
+        Text(op);
+        break;
+      case platform::DrawOp::Kind::Line:
+        Line(op);
+        break;
+      case platform::DrawOp::Kind::Arc:
+        Arc(op);
+        break;
+      case platform::DrawOp::Kind::PicturePart:
+        PicturePart(op);
+        break;
+      case platform::DrawOp::Kind::PictureScaled:
+        PictureScaled(op);
+        break;
     }
   }
 
@@ -163,7 +173,8 @@ class Player {
     if (op.picture.ends_with(".svg")) {
       auto bytes = platform::FindResource(op.picture);
       if (!bytes) return;
-      QSvgRenderer svg(QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size())));
+      QSvgRenderer svg(
+          QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size())));
       if (svg.isValid()) svg.render(&painter_, target);
       return;
     }

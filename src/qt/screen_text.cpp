@@ -33,8 +33,6 @@ std::string FromQtLines(const QString& text) {
   return out;
 }
 
-QString CleanedInput(const QString& text) {
-  return ToQt(forms::WithoutDoubleQuotes(FromQt(text)));
-}
+QString CleanedInput(const QString& text) { return ToQt(forms::WithoutDoubleQuotes(FromQt(text))); }
 
 }  // namespace qtui

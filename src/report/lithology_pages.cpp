@@ -55,6 +55,7 @@ struct Column {
 };
 
 using entry::LithologyRecord;
+// clang-format off
 constexpr Column kColumns[] = {
     {.shownOn = ShownOn::Both, .fromPageLeft = true, .left = 0, .grid = GridLine::Full,
      .centred = false, .title1 = "Graphical", .title1X = 0.05, .title1Above = 0.37,
@@ -96,6 +97,7 @@ constexpr Column kColumns[] = {
      .title2 = "Remarks", .title2X = 4.55,
      .text = &LithologyRecord::Remarks, .textX = 4.55, .align = 'L'},
 };
+// clang-format on
 
 // The columns of a log type, left to right.
 std::vector<const Column*> ColumnsOf(bool boringLog) {
@@ -238,9 +240,8 @@ BranchOutcome LithologyPages::Run() {
 }
 
 void LithologyPages::Refuse(const std::string& message) {
-  ctx_.desktop.MsgBox(message + "\r\n\r\nReport cancelled.", "Warning",
-                      platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                      platform::MsgDefault::First);
+  ctx_.desktop.MsgBox(message + "\r\n\r\nReport cancelled.", "Warning", platform::MsgButtons::OK,
+                      platform::MsgIcon::Exclamation, platform::MsgDefault::First);
   printer_.KillDoc();
 }
 
@@ -327,8 +328,7 @@ void LithologyPages::PageFurniture(int page) {
   printer_.SetFontBold(false);
   printer_.SetFontItalic(false);
 
-  const std::string footer =
-      "Page  " + std::to_string(page) + " of  " + std::to_string(PageCount);
+  const std::string footer = "Page  " + std::to_string(page) + " of  " + std::to_string(PageCount);
   printer_.SetCurrentY(g_.PageBottom - (printer_.TextHeight(footer) + 0.05));
   printer_.SetCurrentX(g_.PageRight - printer_.TextWidth(footer));
   printer_.Print(footer, true);
@@ -354,8 +354,7 @@ void LithologyPages::PageFurniture(int page) {
     // A long ID stops a blank short of the date.
     const std::string id = " " + form_.ID.Text();
     const double room = dateLeft - printer_.CurrentX();
-    printer_.Print(id.substr(0, static_cast<size_t>(FitCharsWithGap(printer_, id, room, 1))),
-                   true);
+    printer_.Print(id.substr(0, static_cast<size_t>(FitCharsWithGap(printer_, id, room, 1))), true);
   }
 
   ColumnTitles();
@@ -463,9 +462,9 @@ void LithologyPages::LayOutRecords() {
       countedLines_ = 1;
       for (const Column* column : columns_)
         if (column->text != nullptr)
-          countedLines_ = static_cast<int>(MaxValue(
-              CountWrappedLines(printer_, record.*column->text, TextWidth(*column)),
-              countedLines_));
+          countedLines_ = static_cast<int>(
+              MaxValue(CountWrappedLines(printer_, record.*column->text, TextWidth(*column)),
+                       countedLines_));
     }
     const int rowLines = countedLines_;
 
@@ -569,9 +568,9 @@ void LithologyPages::PrintDepth(double value, double rightEdge, double cutWidth,
 
 void LithologyPages::TotalDepthLabel() {
   const auto& records = form_.LithologyRecords;
-  const std::string label = FormatDepth(records(records.Count()).ToDepth,
-                                        ctx_.state.DepthDecimals) +
-                            " " + form_.Units.Text() + " T.D.";
+  const std::string label =
+      FormatDepth(records(records.Count()).ToDepth, ctx_.state.DepthDecimals) + " " +
+      form_.Units.Text() + " T.D.";
   printer_.SetCurrentX(g_.PageLeft);
   printer_.SetCurrentY(lastBoxY_ + lastBoxHeight_ + 0.05);
   // Long units stop at the page's edge.

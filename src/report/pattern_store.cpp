@@ -23,8 +23,8 @@ std::string Upper(const std::string& code) {
 std::optional<PatternPicture> DecodePbm(std::string_view bytes) {
   size_t pos = 0;
   auto skipSpace = [&] {
-    while (pos < bytes.size() && (bytes[pos] == ' ' || bytes[pos] == '\n' || bytes[pos] == '\r' ||
-                                  bytes[pos] == '\t'))
+    while (pos < bytes.size() &&
+           (bytes[pos] == ' ' || bytes[pos] == '\n' || bytes[pos] == '\r' || bytes[pos] == '\t'))
       ++pos;
   };
   auto number = [&]() -> int {

@@ -8,7 +8,7 @@ namespace report {
 
 // A black-and-white picture, row by row from the top; true is black.
 struct PatternPicture {
-  int width = 0;   // pixels, at 96 an inch
+  int width = 0;  // pixels, at 96 an inch
   int height = 0;
   std::vector<bool> pixels;
   bool Black(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -275,8 +275,8 @@ void Report::PrintCell(const std::string& label, const std::string* value, doubl
   if (value == nullptr) return;
   printer_.SetCurrentX(columnLeft + 0.1);
   // The width runs up to the column's right line: a cut value stops a blank short of it.
-  printer_.Print(
-      value->substr(0, static_cast<size_t>(FitCharsWithGap(printer_, *value, width, 1))), true);
+  printer_.Print(value->substr(0, static_cast<size_t>(FitCharsWithGap(printer_, *value, width, 1))),
+                 true);
 }
 
 double Report::PrintWrappedCell(const std::string& label, const std::string& text,

@@ -80,8 +80,8 @@ void RecordedJob::Circle(double cx, double cy, double r, double startAngle, doub
   op.a1 = endAngle;
 }
 
-void RecordedJob::RecordPicture(DrawOp::Kind kind, const std::string& picture, double x,
-                                double y, double w, double h) {
+void RecordedJob::RecordPicture(DrawOp::Kind kind, const std::string& picture, double x, double y,
+                                double w, double h) {
   DrawOp& op = Record(kind);
   op.picture = picture;
   op.x = x;

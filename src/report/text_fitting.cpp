@@ -133,8 +133,7 @@ int FitChars(platform::Printer& printer, const std::string& text, double width) 
   return FitCharsIn(measure, text, width);
 }
 
-int FitCharsWithGap(platform::Printer& printer, const std::string& text, double width,
-                    int sides) {
+int FitCharsWithGap(platform::Printer& printer, const std::string& text, double width, int sides) {
   PrefixMeasure measure(printer);
   const int whole = FitCharsIn(measure, text, width);
   if (whole == static_cast<int>(text.size())) return whole;

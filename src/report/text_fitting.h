@@ -13,8 +13,7 @@ int FitChars(platform::Printer& printer, const std::string& text, double width);
 // Number of leading characters of a one-line text to print in the width: the whole text when
 // it fits; otherwise as many as end at least a blank's width short of the width, on each of
 // `sides` sides (2 for a centred text), so that a cut text never runs into what stops it.
-int FitCharsWithGap(platform::Printer& printer, const std::string& text, double width,
-                    int sides);
+int FitCharsWithGap(platform::Printer& printer, const std::string& text, double width, int sides);
 // Length of the first line ended at a blank or a line break, or 0.
 int FitWords(platform::Printer& printer, const std::string& text, double width);
 // The text with a blank in every empty line that follows a line break.

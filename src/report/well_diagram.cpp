@@ -153,8 +153,8 @@ void WellDiagram::TitlesAndGrid() {
     std::string line2;
   };
   const Title titles[] = {
-      {L, 1, "Description", "of String"},          {L + 1, 0.75, "String", "Type"},
-      {L + 1.75, 1.25, "Depth: From - To", units}, {R - 1, 1, "Description", "of Material"},
+      {L, 1, "Description", "of String"},           {L + 1, 0.75, "String", "Type"},
+      {L + 1.75, 1.25, "Depth: From - To", units},  {R - 1, 1, "Description", "of Material"},
       {R - 1.75, 0.75, "Annular Fill", "Material"}, {R - 3, 1.25, "Depth: From - To", units},
   };
   RegularFont(printer_);
@@ -227,10 +227,10 @@ void WellDiagram::Rows(WellTable& table, Drawing drawing, Leader leader, NoticeX
     // The row is as tall as its longest text: "Screen w/Centralizer" takes two lines in the
     // type column even beside a one-line description.
     const std::string& description = table.description(i).Text();
-    const int lines = static_cast<int>(
-        MaxValue(MaxValue(CountWrappedLines(printer_, description, 0.9),
-                          CountWrappedLines(printer_, table.kind(i).Text(), 0.7)),
-                 1));
+    const int lines =
+        static_cast<int>(MaxValue(MaxValue(CountWrappedLines(printer_, description, 0.9),
+                                           CountWrappedLines(printer_, table.kind(i).Text(), 0.7)),
+                                  1));
 
     if (!measuring && (omitted || bandTop + lines * lineHeight > g_.BottomLimit)) {
       if (!omitted) {
@@ -256,8 +256,7 @@ void WellDiagram::Rows(WellTable& table, Drawing drawing, Leader leader, NoticeX
                                   FormatDepth(Value(table.to(i)), decimals);
         printer_.SetCurrentX(table.depthCentre - printer_.TextWidth(range) / 2);
         printer_.SetCurrentY(textTop);
-        printer_.Print(range.substr(0, static_cast<size_t>(FitChars(printer_, range, 1.2))),
-                       true);
+        printer_.Print(range.substr(0, static_cast<size_t>(FitChars(printer_, range, 1.2))), true);
         dottedLeader(bandTop);
       }
     }
@@ -271,9 +270,18 @@ void WellDiagram::SealRows() {
   LastStringTo = 0;
   SealRunsUpward = false;
   StringRunsUpward = false;
-  WellTable table{form_.SealFromDepth, form_.SealToDepth, form_.SealOrFilter,
-                  form_.SealDescription, st_.SealTextRows, st_.SealSlack, st_.SealOverflow,
-                  LastSealTo, SealRunsUpward, R - 0.95, R - 1.7, R - 2.375,
+  WellTable table{form_.SealFromDepth,
+                  form_.SealToDepth,
+                  form_.SealOrFilter,
+                  form_.SealDescription,
+                  st_.SealTextRows,
+                  st_.SealSlack,
+                  st_.SealOverflow,
+                  LastSealTo,
+                  SealRunsUpward,
+                  R - 0.95,
+                  R - 1.7,
+                  R - 2.375,
                   "FILTER & SEAL DATA OMITTED DUE TO LACK OF SPACE"};
   Rows(
       table,
@@ -293,8 +301,8 @@ void WellDiagram::SealRows() {
 
 void WellDiagram::FillBelowLastSeal() {
   if (LastSealTo < TD)
-    PaintPattern(printer_, WellAxis - 0.25, StackTop, 0.5, (TD - LastSealTo) / LogScale, true,
-                 true, true, true, 3, "OTH5");
+    PaintPattern(printer_, WellAxis - 0.25, StackTop, 0.5, (TD - LastSealTo) / LogScale, true, true,
+                 true, true, 3, "OTH5");
 }
 
 void WellDiagram::Standup() {
@@ -364,13 +372,21 @@ void WellDiagram::DrawStringPieces(double y, double h, const std::string& type) 
 
 void WellDiagram::StringRows() {
   const double L = g_.PageLeft, X = WellAxis;
-  WellTable table{form_.StringFromDepth, form_.StringToDepth, form_.StringType,
-                  form_.StringDescription, st_.StringTextRows, st_.StringSlack,
-                  st_.StringOverflow, LastStringTo, StringRunsUpward, L + 0.05, L + 1.05, L + 2.375,
+  WellTable table{form_.StringFromDepth,
+                  form_.StringToDepth,
+                  form_.StringType,
+                  form_.StringDescription,
+                  st_.StringTextRows,
+                  st_.StringSlack,
+                  st_.StringOverflow,
+                  LastStringTo,
+                  StringRunsUpward,
+                  L + 0.05,
+                  L + 1.05,
+                  L + 2.375,
                   "STRING DATA OMITTED DUE TO LACK OF SPACE"};
   Rows(
-      table,
-      [&](double y, double h, const std::string& type) { DrawStringPieces(y, h, type); },
+      table, [&](double y, double h, const std::string& type) { DrawStringPieces(y, h, type); },
       [&](double y, double bandTop) {
         printer_.Line(X - 0.125, y, X - 0.25, y);
         printer_.Line(X - 0.25, y, L + 2.9, bandTop);
@@ -382,15 +398,13 @@ void WellDiagram::StringRows() {
 
 bool WellDiagram::DepthCheck() {
   if (st_.FirstPass) return true;
-  if (TD < LastSealTo)
-    return Refuse("Filter or Seal Depth exceeds the Total Depth for this well.");
+  if (TD < LastSealTo) return Refuse("Filter or Seal Depth exceeds the Total Depth for this well.");
   if (TD < LastStringTo) return Refuse("String Depth exceeds the Total Depth for this well.");
   // A row that ends above its From depth (out of order in a log file, or negative) would be
   // drawn upwards over the rows before it.
   if (SealRunsUpward)
     return Refuse("A Filter or Seal Depth is above the one before it for this well.");
-  if (StringRunsUpward)
-    return Refuse("A String Depth is above the one before it for this well.");
+  if (StringRunsUpward) return Refuse("A String Depth is above the one before it for this well.");
   return true;
 }
 

@@ -43,6 +43,7 @@ struct LithologyCase {
   int countAfter;    // records held after an accept
 };
 
+// clang-format off
 const LithologyCase kLithologyCases[] = {
     // 1: a depth below an empty row.
     {"1 new log, row 3", {}, 1, 3, "5", Outcome::ClearWithBeep, nullptr, 0},
@@ -88,6 +89,7 @@ const LithologyCase kLithologyCases[] = {
     {"pasted negative, next record", {5, 10, 15}, 1, 4, "-20", Outcome::Refuse, nullptr, 0},
     {"pasted -0 is depth 0", {5, 10, 15}, 1, 1, "-0", Outcome::Accept, "0", 3},
 };
+// clang-format on
 
 // The main window showing the lithology table of a log with these stored To depths (chained,
 // as a log file gives them); an empty list is a new log.
@@ -132,9 +134,8 @@ TEST(LithologyDepthCheck, OutcomeTable) {
       EXPECT_EQ(form.RecordCount, c.countAfter);
       EXPECT_EQ(form.LithologyRecords(r).ToDepth, entry::LeadingNumber(c.typed));
       EXPECT_EQ(form.LithologyRecords(r).FromDepth, entry::LeadingNumber(c.from));
-      EXPECT_EQ(form.LithologyRecords(r).Description, r <= static_cast<int>(c.tos.size())
-                                                          ? "record " + std::to_string(r)
-                                                          : "");
+      EXPECT_EQ(form.LithologyRecords(r).Description,
+                r <= static_cast<int>(c.tos.size()) ? "record " + std::to_string(r) : "");
       EXPECT_EQ(w.desktop.beeps, 0);
       EXPECT_TRUE(form.ToDepthOK);
       EXPECT_EQ(form.ActiveControl(), &form.PgDnBttn);
@@ -282,27 +283,45 @@ const WellCase kWellCases[] = {
     {"row 1: 4 equal to row 2", {{2, "10"}}, 1, "10", Outcome::Refuse, nullptr, nullptr},
     {"row 1: 4 beyond row 2", {{2, "10"}}, 1, "12", Outcome::Refuse, nullptr, nullptr},
     {"row 5: 1 it and row 6 empty", {{4, "8"}}, 5, "", Outcome::Clear, nullptr, nullptr},
-    {"row 5: 2 below an empty row", {{3, "6"}, {6, "12"}}, 5, "9", Outcome::ClearWithBeep,
-     nullptr, nullptr},
+    {"row 5: 2 below an empty row",
+     {{3, "6"}, {6, "12"}},
+     5,
+     "9",
+     Outcome::ClearWithBeep,
+     nullptr,
+     nullptr},
     {"row 5: 3 last filled row", {{4, "8"}}, 5, "9.5", Outcome::Accept, "8", nullptr},
     {"row 5: 4 between rows 4 and 6", {{4, "8"}, {6, "12"}}, 5, "10", Outcome::Accept, "8", "10"},
-    {"row 5: 5 equal to row 6", {{4, "8"}, {6, "12"}}, 5, "12", Outcome::Refuse, nullptr,
-     nullptr},
+    {"row 5: 5 equal to row 6", {{4, "8"}, {6, "12"}}, 5, "12", Outcome::Refuse, nullptr, nullptr},
     {"row 5: 5 equal to row 4", {{4, "8"}}, 5, "8", Outcome::Refuse, nullptr, nullptr},
-    {"row 5: 5 emptied above a filled row", {{4, "8"}, {6, "12"}}, 5, "", Outcome::Refuse,
-     nullptr, nullptr},
-    {"row 2: 4 on row 1's text as typed", {{1, "2.50"}, {3, "6"}}, 2, "3", Outcome::Accept,
-     "2.50", "3"},
+    {"row 5: 5 emptied above a filled row",
+     {{4, "8"}, {6, "12"}},
+     5,
+     "",
+     Outcome::Refuse,
+     nullptr,
+     nullptr},
+    {"row 2: 4 on row 1's text as typed",
+     {{1, "2.50"}, {3, "6"}},
+     2,
+     "3",
+     Outcome::Accept,
+     "2.50",
+     "3"},
     {"row 9: 4 next to row 10", {{8, "20"}, {10, "30"}}, 9, "25", Outcome::Accept, "20", "25"},
     {"row 10: 1 left empty", {{9, "20"}}, 10, "", Outcome::Clear, nullptr, nullptr},
-    {"row 10: 2 below an empty row", {{8, "20"}}, 10, "30", Outcome::ClearWithBeep, nullptr,
+    {"row 10: 2 below an empty row",
+     {{8, "20"}},
+     10,
+     "30",
+     Outcome::ClearWithBeep,
+     nullptr,
      nullptr},
     {"row 10: 3 below row 9", {{9, "20"}}, 10, "25", Outcome::Accept, "20", nullptr},
     {"row 10: 4 equal to row 9", {{9, "20"}}, 10, "20", Outcome::Refuse, nullptr, nullptr},
     // A paste can bring what keys cannot: a negative depth never passes.
     {"pasted negative, row 1 alone", {}, 1, "-5", Outcome::Refuse, nullptr, nullptr},
-    {"pasted negative, row 1 above row 2", {{2, "10"}}, 1, "-2", Outcome::Refuse, nullptr,
-     nullptr},
+    {"pasted negative, row 1 above row 2", {{2, "10"}}, 1, "-2", Outcome::Refuse, nullptr, nullptr},
     {"pasted negative, row 5", {{4, "8"}}, 5, "-1e999", Outcome::Refuse, nullptr, nullptr},
 };
 
@@ -329,9 +348,9 @@ TEST(WellDepthCheck, OutcomeTables) {
       std::vector<std::string> from;
       for (int i = 1; i <= 10; ++i) {
         from.push_back("mark " + std::to_string(i));
-        w.From(*column)(i).SetText(from.back());
+        w.From (*column)(i).SetText(from.back());
       }
-      for (const auto& [row, text] : c.filled) w.To(*column)(row).SetText(text);
+      for (const auto& [row, text] : c.filled) w.To (*column)(row).SetText(text);
       Control& to = w.To(*column)(c.row);
 
       Edit(to, c.typed);
@@ -367,7 +386,7 @@ TEST(WellDepthCheck, EnterAfterARefusalBringsTheFocusBackAndTheNextCellIsNeverCh
     to(1).SetText("5");
     to(2).SetText("10");
     to(3).SetText("15");
-    w.From(*column)(3).SetText("10");
+    w.From (*column)(3).SetText("10");
 
     Edit(to(2), "20");
     TypeKey(form, 13);
@@ -400,10 +419,10 @@ TEST(WellDepthCheck, ARefusalPendingInOneTableLeavesTheOtherTableToItsOwnRows) {
     SCOPED_TRACE(refusing->name);
     WellWindow w;
     Form1& form = w.form;
-    w.To(*refusing)(1).SetText("5");
-    w.To(*refusing)(2).SetText("10");
-    w.To(*refusing)(3).SetText("15");
-    for (int i = 1; i <= 4; ++i) w.To(*other)(i).SetText(std::to_string(2 * i));
+    w.To (*refusing)(1).SetText("5");
+    w.To (*refusing)(2).SetText("10");
+    w.To (*refusing)(3).SetText("15");
+    for (int i = 1; i <= 4; ++i) w.To (*other)(i).SetText(std::to_string(2 * i));
 
     Edit(w.To(*refusing)(2), "20");
     Focus(w.To(*other)(4));

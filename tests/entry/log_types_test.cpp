@@ -149,8 +149,8 @@ TEST_F(LogTypes, TheLayoutOfEachType) {
       {3, "Pit No.:", "Pit Dimensions:", 6960, 2235, 1455, "Sampling Methods:", false, 5820, 3435},
       {2, "Well No.:", "Water Level Below Land Surface:", 8520, 675, 3015,
        "Method of Development:", false, 5820, 3435},  // the table of a test pit is left as it was
-      {1, "Boring No.:", "Sample Hammer Torque:", 7740, 1455, 2235, "Sampling Methods:", true,
-       7500, 1755},
+      {1, "Boring No.:", "Sample Hammer Torque:", 7740, 1455, 2235, "Sampling Methods:", true, 7500,
+       1755},
       {2, "Well No.:", "Water Level Below Land Surface:", 8520, 675, 3015,
        "Method of Development:", true, 7500, 1755},
   };

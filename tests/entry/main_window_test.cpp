@@ -74,8 +74,8 @@ TEST_F(MainWindow, StartUpState) {
     EXPECT_EQ(form.SealOrFilter(i).ListCount(), 4);
   }
   EXPECT_EQ(form.SamplerDropDown.ListCount(), 0);
-  EXPECT_EQ(Captions(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9",
-                                                  "10"}));
+  EXPECT_EQ(Captions(),
+            (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
 }
 
 TEST(MainWindowPlacement, ASmallScreenIsNotClamped) {
@@ -92,18 +92,45 @@ TEST(MainWindowPlacement, ASmallScreenIsNotClamped) {
 // The list is made from the strata codes; its items and their order are what users pick by.
 TEST_F(MainWindow, TheStrataPickListOffersTheCodesInThreeGroups) {
   const std::string sep = "***************************";
-  EXPECT_EQ(form.StrataDropDown.Items(),
-            (std::vector<std::string>{
-                "TS  -Topsoil",      "CL  -Clay",         "SLCL-Silty Clay",  "SACL-Sandy Clay",
-                "SL  -Silt",         "CLSL-Clay Silt",    "SASL-Sandy Silt",  "SA  -Sand",
-                "CLSA-Clay Sand",    "SLSA-Silty Sand",   "GR  -Gravel",      "SLGR-Silty Gravel",
-                "SAGR-Sandy Gravel", sep,                 "CLST-Claystone",   "MDST-Mudstone",
-                "SLST-Siltstone",    "SS  -Sandstone",    "SHSS-Shaley SS",   "LS  -Limestone",
-                "SLS -Sandy LS",     "SHLS-Shaley LS",    "SH  -Shale",       "SSH -Sandy Shale",
-                "SLSH-Silty Shale",  "CG  -Conglomerate", "CO  -Coal",        "BO  -Bone Coal",
-                "EVP -Evaporite",    "DS  -Dolomite",     "IG  -Igneous",     "META-Metamorphic",
-                sep,                 "OTH1-Other #1",     "OTH2-Other #2",    "OTH3-Other #3",
-                "OTH4-Other #4",     "OTH5-Other #5",     ""}));
+  EXPECT_EQ(form.StrataDropDown.Items(), (std::vector<std::string>{"TS  -Topsoil",
+                                                                   "CL  -Clay",
+                                                                   "SLCL-Silty Clay",
+                                                                   "SACL-Sandy Clay",
+                                                                   "SL  -Silt",
+                                                                   "CLSL-Clay Silt",
+                                                                   "SASL-Sandy Silt",
+                                                                   "SA  -Sand",
+                                                                   "CLSA-Clay Sand",
+                                                                   "SLSA-Silty Sand",
+                                                                   "GR  -Gravel",
+                                                                   "SLGR-Silty Gravel",
+                                                                   "SAGR-Sandy Gravel",
+                                                                   sep,
+                                                                   "CLST-Claystone",
+                                                                   "MDST-Mudstone",
+                                                                   "SLST-Siltstone",
+                                                                   "SS  -Sandstone",
+                                                                   "SHSS-Shaley SS",
+                                                                   "LS  -Limestone",
+                                                                   "SLS -Sandy LS",
+                                                                   "SHLS-Shaley LS",
+                                                                   "SH  -Shale",
+                                                                   "SSH -Sandy Shale",
+                                                                   "SLSH-Silty Shale",
+                                                                   "CG  -Conglomerate",
+                                                                   "CO  -Coal",
+                                                                   "BO  -Bone Coal",
+                                                                   "EVP -Evaporite",
+                                                                   "DS  -Dolomite",
+                                                                   "IG  -Igneous",
+                                                                   "META-Metamorphic",
+                                                                   sep,
+                                                                   "OTH1-Other #1",
+                                                                   "OTH2-Other #2",
+                                                                   "OTH3-Other #3",
+                                                                   "OTH4-Other #4",
+                                                                   "OTH5-Other #5",
+                                                                   ""}));
 }
 
 TEST_F(MainWindow, Tab2ShowsTheFramesOfTheLogTypeAndShowsThePage) {

@@ -15,8 +15,8 @@ using entry::LogKind;
 using testing_support::Focus;
 using testing_support::ScriptedDesktop;
 
-constexpr int kSandyLs = 20;      // "SLS -Sandy LS"
-constexpr int kTopsoil = 0;       // "TS  -Topsoil"
+constexpr int kSandyLs = 20;  // "SLS -Sandy LS"
+constexpr int kTopsoil = 0;   // "TS  -Topsoil"
 constexpr int kSeparator1 = 13;
 constexpr int kSeparator2 = 32;
 constexpr int kEmptyStrata = 38;
@@ -60,9 +60,9 @@ TEST(MethodsChange, OneItemALineEndingWithAnEmptyItem) {
       {"A\r\n\r\n", {"A", "", ""}},
       {"\r\n", {"", ""}},
       {"Split Spoon\r\nShelby Tube\r\nAuger", {"Split Spoon", "Shelby Tube", "Auger", ""}},
-      {"A\nB", {"A\nB", ""}},               // a lone LF is no line break
-      {"A\rXB", {"A", "B", ""}},            // a CR takes the next character with it
-      {"A\r", {"A", ""}},                   // a CR at the very end
+      {"A\nB", {"A\nB", ""}},     // a lone LF is no line break
+      {"A\rXB", {"A", "B", ""}},  // a CR takes the next character with it
+      {"A\r", {"A", ""}},         // a CR at the very end
       {"A\r\nB\nC\r\n", {"A", "B\nC", ""}},
   };
   for (const Case& c : cases) {

@@ -39,7 +39,10 @@ TEST_F(FocusFixture, MoveDeliversLostThenGot) {
 
 TEST_F(FocusFixture, SetFocusInsideLostFocusRunsAfterTheMove) {
   Focus(a);
-  a.LostFocus = [this] { log.push_back("LostA"); a.SetFocus(); };
+  a.LostFocus = [this] {
+    log.push_back("LostA");
+    a.SetFocus();
+  };
   log.clear();
   Focus(b);
   // The move to B ends first; then the focus comes back with its own events.
@@ -49,7 +52,11 @@ TEST_F(FocusFixture, SetFocusInsideLostFocusRunsAfterTheMove) {
 
 TEST_F(FocusFixture, LastRequestWins) {
   Focus(a);
-  b.GotFocus = [this] { log.push_back("GotB"); c.SetFocus(); a.SetFocus(); };
+  b.GotFocus = [this] {
+    log.push_back("GotB");
+    c.SetFocus();
+    a.SetFocus();
+  };
   log.clear();
   Focus(b);
   EXPECT_EQ(log, (std::vector<std::string>{"LostA", "GotB", "LostB", "GotA"}));
@@ -93,8 +100,8 @@ TEST(ControlEvents, OptionButtonsSelectOneOfTheirContainer) {
   o1.Click = [&] { clicks.push_back(1); };
   o2.Click = [&] { clicks.push_back(2); };
   o2.UserClick();
-  o2.UserClick();   // already selected: no second Click
-  o1.SetValue(1);   // code selects: Click as well
+  o2.UserClick();  // already selected: no second Click
+  o1.SetValue(1);  // code selects: Click as well
   EXPECT_EQ(clicks, (std::vector<int>{2, 1}));
   EXPECT_EQ(o1.Value(), 1);
   EXPECT_EQ(o2.Value(), 0);
@@ -120,7 +127,9 @@ TEST(ControlEvents, ListIndexRaisesClickWhenItChanges) {
 TEST(Windows1252, RoundTripsAndDropsWhatItCannotHold) {
   EXPECT_EQ(forms::Utf8ToWindows1252("a\xc3\xa9\xe2\x82\xac"), std::string("a\xe9\x80"));
   EXPECT_EQ(forms::Windows1252ToUtf8(std::string("a\xe9\x80")), "a\xc3\xa9\xe2\x82\xac");
-  EXPECT_EQ(forms::Utf8ToWindows1252("x\xe4\xb8\xad" "y"), "xy");  // a CJK character is left out
+  EXPECT_EQ(forms::Utf8ToWindows1252("x\xe4\xb8\xad"
+                                     "y"),
+            "xy");  // a CJK character is left out
   EXPECT_EQ(forms::WithoutDoubleQuotes("say \"hi\""), "say hi");
 }
 

@@ -96,12 +96,12 @@ TEST_F(Info, CaptionsAndDialogStyle) {
     EXPECT_TRUE(f->style.dialog) << f->name();
     EXPECT_FALSE(f->style.maximizeButton) << f->name();
   }
-  EXPECT_EQ(captions, (std::set<std::string>{
-                          "Corvane - Instructions",
-                          "Corvane - Appendix for General Information Section",
-                          "Corvane - Appendix for Subsurface Data Section",
-                          "Corvane - Background", "Corvane - Strata Patterns",
-                          "Corvane - License Agreement & Disclaimer", "About Corvane"}));
+  EXPECT_EQ(captions,
+            (std::set<std::string>{"Corvane - Instructions",
+                                   "Corvane - Appendix for General Information Section",
+                                   "Corvane - Appendix for Subsurface Data Section",
+                                   "Corvane - Background", "Corvane - Strata Patterns",
+                                   "Corvane - License Agreement & Disclaimer", "About Corvane"}));
 }
 
 TEST_F(Info, EveryPagePictureIsCompiledIn) {

@@ -78,8 +78,8 @@ LogFileContents Well() {
 
 // Everything the window shows and the log variables, to tell that nothing changed.
 struct WindowState {
-  std::vector<std::tuple<std::string, int, std::string, int, int, bool, int, int,
-                         std::vector<std::string>>>
+  std::vector<
+      std::tuple<std::string, int, std::string, int, int, bool, int, int, std::vector<std::string>>>
       controls;
   std::vector<LithologyRecord> records;
   int recordCount, currentPage;
@@ -280,7 +280,7 @@ TEST_F(FileCommands, ReaderLeavesThePageTheTabAndTheWellTables) {
   EXPECT_FALSE(form.Header.Visible());
   EXPECT_EQ(form.ToDepth(1).Text(), "52.5");  // record 21
   EXPECT_EQ(form.ToDepth(2).Text(), "55");
-  EXPECT_EQ(form.ToDepth(3).Text(), "");      // beyond the 22 records
+  EXPECT_EQ(form.ToDepth(3).Text(), "");  // beyond the 22 records
   EXPECT_EQ(form.Description(3).Text(), "");
   EXPECT_EQ(form.StringToDepth(1).Text(), "4");
   EXPECT_EQ(form.StringType(1).ListIndex(), 3);
@@ -338,10 +338,12 @@ TEST_F(FileCommands, BadFilesGetAWarningAndChangeNothing) {
       {"count -1", good.substr(0, line(24)) + "-1" + good.substr(line(24) + 1), "Line 24: "},
       {"count 40000", good.substr(0, line(24)) + "40000" + good.substr(line(24) + 1), "Line 24: "},
       {"depth 12x", good.substr(0, line(25)) + "12x" + good.substr(line(25) + 3), "Line 25: "},
-      {"string type 9", [] {
+      {"string type 9",
+       [] {
          std::string w = FormatLogFile(Well());
          return w.replace(w.find(",2,\"riser\""), 3, ",9,");
-       }(), "Line 24: "},
+       }(),
+       "Line 24: "},
       {"binary garbage", std::string("\0\x01\x02\xff\xfe,\"\r\n\x80", 10), "Line 1: "},
   };
   Enter(14);
@@ -462,13 +464,13 @@ TEST_F(FileCommands, TheNameRule) {
       {"/home/ann/logs/boring.cvn", true},
       {"/home/ann/logs/BORING.CVN", true},
       {"/home/ann/logs/boring.Cvn", true},
-      {"/home/ann/logs/boring.xcvn", true},   // only the last three characters count
+      {"/home/ann/logs/boring.xcvn", true},  // only the last three characters count
       {"/home/ann/logs/boringcvn", true},
       {"/home/ann/logs/boring.txt", false},
       {"/home/ann/logs/boring.cvn.txt", false},
       {"/home/ann/logs/boring.cv", false},
-      {"/home/ann/logs.2024/boring.cvn", true},       // two dots in all
-      {"/home/ann.b/logs.2024/boring.cvn", false},    // three
+      {"/home/ann/logs.2024/boring.cvn", true},     // two dots in all
+      {"/home/ann.b/logs.2024/boring.cvn", false},  // three
       {"/home/ann/logs/boring.v1.cvn", true},
       {"/home/ann/logs/boring..cvn", true},
       {"/home/ann/logs/boring...cvn", false},
@@ -575,8 +577,7 @@ TEST_F(FileCommands, AFailedSaveSaysWhyAndWhatTheFileHolds) {
        "The file is write-protected." + kept},
       {"write-protected, another user's", true, 0444, 0777, 2000, Step::Open, 0, 0, SIZE_MAX,
        "The file is write-protected." + kept},
-      {"a full disk", true, 0644, 0755, 1000, Step::Open, 0, 0, 100,
-       "The disk is full." + kept},
+      {"a full disk", true, 0644, 0755, 1000, Step::Open, 0, 0, 100, "The disk is full." + kept},
       {"a disk error", true, 0644, 0755, 1000, Step::Write, EIO, 1, SIZE_MAX,
        "The disk could not be written." + kept},
       {"no file, a folder without the right to write", false, 0644, 0555, 1000, Step::Open, 0, 0,
@@ -588,8 +589,8 @@ TEST_F(FileCommands, AFailedSaveSaysWhyAndWhatTheFileHolds) {
       {"in place, a disk error", true, 0644, 0555, 1000, Step::Write, EIO, 1, SIZE_MAX,
        "The disk could not be written.\r\n\r\nThe log was NOT saved; the file was written back"
        " to what it held."},
-      {"in place, a disk error also on writing back", true, 0644, 0555, 1000, Step::Write, EIO,
-       2, SIZE_MAX,
+      {"in place, a disk error also on writing back", true, 0644, 0555, 1000, Step::Write, EIO, 2,
+       SIZE_MAX,
        "The disk could not be written.\r\n\r\nThe log was NOT saved, and the file could not be"
        " written back to what it held: it may now hold part of the log. Save the log again, or"
        " under another name."},
@@ -616,8 +617,8 @@ TEST_F(FileCommands, AFailedSaveSaysWhyAndWhatTheFileHolds) {
     EXPECT_EQ(desktop.Last().icon, MsgIcon::Exclamation);
     EXPECT_EQ(desktop.Last().text, "The log could not be saved as\r\n" + path + "\r\n" + c.end);
     EXPECT_TRUE(Snapshot(form) == window);
-    EXPECT_EQ(fs.Names("/logs"), c.fileThere ? std::vector<std::string>{"log.cvn"}
-                                             : std::vector<std::string>{});
+    EXPECT_EQ(fs.Names("/logs"),
+              c.fileThere ? std::vector<std::string>{"log.cvn"} : std::vector<std::string>{});
     EXPECT_EQ(fs.OpenCount(), 0u);
     if (!c.fileThere) continue;
     auto after = fs.At(path);
@@ -633,8 +634,9 @@ TEST_F(FileCommands, AFailedSaveSaysWhyAndWhatTheFileHolds) {
   form.LogFilePath = folder.Path("log.cvn");
   desktop.AnswerFile(folder.Path("gone/log.cvn")).AnswerMsgBox(MsgResult::OK);
   commands.SaveAs_Click();
-  EXPECT_EQ(desktop.Last().text, "The log could not be saved as\r\n" + folder.Path("gone/log.cvn") +
-                                     "\r\nThe folder does not exist.\r\n\r\nThe log was NOT saved.");
+  EXPECT_EQ(desktop.Last().text,
+            "The log could not be saved as\r\n" + folder.Path("gone/log.cvn") +
+                "\r\nThe folder does not exist.\r\n\r\nThe log was NOT saved.");
   EXPECT_EQ(form.LogFilePath, folder.Path("log.cvn"));
   EXPECT_FALSE(form.LogSaved);
 }

@@ -311,8 +311,8 @@ struct RealFile {
 RealFile Look(const TempFolder& folder, const std::string& name) {
   struct stat status {};
   EXPECT_EQ(::stat(folder.Path(name).c_str(), &status), 0) << name;
-  return {folder.Read(name), status.st_mode & 07777, status.st_uid, status.st_gid,
-          status.st_nlink, status.st_ino};
+  return {folder.Read(name), status.st_mode & 07777, status.st_uid,
+          status.st_gid,     status.st_nlink,        status.st_ino};
 }
 
 constexpr uid_t kNobody = 65534;

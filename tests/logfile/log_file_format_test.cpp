@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -73,11 +73,12 @@ TEST(LogFileFormat, ExactBytesOfASmallBoringLog) {
   LogFileContents log = Header(1);
   log.Records = {Rec(0, 2.5, "TS", "OL", "Topsoil, dark", "1", "SS", "SPT", "4-5-6", ""),
                  Rec(2.5, 10, "CL", "CL", "Clay", "", "ST", "", "", "wet")};
-  const std::string bytes = std::string("#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n") + kHeaderLines +
-                            "1\r\n"
-                            "2\r\n"
-                            "2.5,\"TS\",\"OL\",\"Topsoil, dark\",\"1\",\"SS\",\"SPT\",\"4-5-6\",\"\"\r\n"
-                            "10,\"CL\",\"CL\",\"Clay\",\"\",\"ST\",\"\",\"\",\"wet\"\r\n";
+  const std::string bytes =
+      std::string("#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n") + kHeaderLines +
+      "1\r\n"
+      "2\r\n"
+      "2.5,\"TS\",\"OL\",\"Topsoil, dark\",\"1\",\"SS\",\"SPT\",\"4-5-6\",\"\"\r\n"
+      "10,\"CL\",\"CL\",\"Clay\",\"\",\"ST\",\"\",\"\",\"wet\"\r\n";
   EXPECT_EQ(FormatLogFile(log), bytes);
   EXPECT_EQ(ParseLogFile(bytes), log);
 }
@@ -112,9 +113,10 @@ TEST(LogFileFormat, ExactBytesOfAMonitoringWell) {
                       "\"15\",4,\"0.010 slot\"\r\n"
                       "\"\",7,\"\"\r\n";
   for (int i = 4; i <= 10; ++i) bytes += "\"\",-1,\"\"\r\n";
-  bytes += "\"15\"\r\n"
-           "\"3\",2,\"Bentonite\"\r\n"
-           "\"15\",1,\"#2 sand\"\r\n";
+  bytes +=
+      "\"15\"\r\n"
+      "\"3\",2,\"Bentonite\"\r\n"
+      "\"15\",1,\"#2 sand\"\r\n";
   for (int i = 3; i <= 10; ++i) bytes += "\"\",-1,\"\"\r\n";
   EXPECT_EQ(FormatLogFile(log), bytes);
   EXPECT_EQ(ParseLogFile(bytes), log);
@@ -127,8 +129,10 @@ TEST(LogFileFormat, ExactBytesOfAMonitoringWell) {
 std::vector<std::string> AwkwardTexts() {
   std::string allBytes;
   for (int c = 1; c < 256; ++c)
-    if (c == '\r') allBytes += "\r\n";
-    else if (c != '"' && c != '\n') allBytes += static_cast<char>(c);
+    if (c == '\r')
+      allBytes += "\r\n";
+    else if (c != '"' && c != '\n')
+      allBytes += static_cast<char>(c);
   return {"",
           "a,b,,c",
           "line 1\r\nline 2\r\n\r\nline 4",
@@ -150,11 +154,11 @@ TEST(LogFileFormat, EachLogTypeRoundTripsAwkwardTexts) {
     LogFileContents log;
     log.LogType = entry::KindOf(type);
     size_t k = 0;
-    for (std::string* s : {&log.ID, &log.Units, &log.Elevation, &log.Datum, &log.StartDate,
-                           &log.StartTime, &log.FinishDate, &log.FinishTime, &log.CompName,
-                           &log.SiteName, &log.Location, &log.Inspector, &log.Contractor,
-                           &log.Conditions, &log.EquipType, &log.TorqDimLevel, &log.Methods,
-                           &log.Comments})
+    for (std::string* s :
+         {&log.ID, &log.Units, &log.Elevation, &log.Datum, &log.StartDate, &log.StartTime,
+          &log.FinishDate, &log.FinishTime, &log.CompName, &log.SiteName, &log.Location,
+          &log.Inspector, &log.Contractor, &log.Conditions, &log.EquipType, &log.TorqDimLevel,
+          &log.Methods, &log.Comments})
       *s = text(k++);
     log.PrintLogo = type != 2;
     if (type == 2) {
@@ -167,9 +171,9 @@ TEST(LogFileFormat, EachLogTypeRoundTripsAwkwardTexts) {
     } else {
       double from = 0;
       for (size_t r = 0; r < texts.size(); ++r) {
-        LithologyRecord rec = Rec(from, from + 1.5, text(k), text(k + 1), text(k + 2),
-                                  text(k + 3), text(k + 4), type == 1 ? text(k + 5) : "",
-                                  type == 1 ? text(k + 6) : "", text(k + 7));
+        LithologyRecord rec =
+            Rec(from, from + 1.5, text(k), text(k + 1), text(k + 2), text(k + 3), text(k + 4),
+                type == 1 ? text(k + 5) : "", type == 1 ? text(k + 6) : "", text(k + 7));
         ++k;
         from = rec.ToDepth;
         log.Records.push_back(rec);
@@ -194,8 +198,8 @@ TEST(LogFileFormat, ReadingIntoAnotherLogLeavesNothingOfIt) {
   LogFileContents boring;
   boring.ID = "B-2";
   for (int k = 1; k <= 5; ++k)
-    boring.Records.push_back(Rec((k - 1) * 3.0, k * 3.0, "CL", "x", std::string(300, 'd'), "s",
-                                 "m", "p", "r", "remarks"));
+    boring.Records.push_back(Rec((k - 1) * 3.0, k * 3.0, "CL", "x", std::string(300, 'd'), "s", "m",
+                                 "p", "r", "remarks"));
   LogFileContents pit = boring;
   pit.LogType = entry::LogKind::TestPit;
   pit.Records.resize(2);
@@ -226,12 +230,22 @@ TEST(LogFileFormat, DepthsAreWrittenShortestAndReadBackExactly) {
     const char* written;
   };
   const Case cases[] = {
-      {12.5, "12.5"},         {0.1, "0.1"},           {1e-7, "0.0000001"},
-      {123456789.125, "123456789.125"}, {30, "30"},   {0, "0"},
-      {-0.0, "0"},            {-3.25, "-3.25"},       {1.0 / 3, "0.3333333333333333"},
-      {200000, "200000"},     {100000, "100000"},     {0.0001, "0.0001"},
-      {-1e6, "-1000000"},     {1e21, "1000000000000000000000"},
-      {1.7976931348623157e308, kLargest.c_str()},     {5e-324, kSmallest.c_str()},
+      {12.5, "12.5"},
+      {0.1, "0.1"},
+      {1e-7, "0.0000001"},
+      {123456789.125, "123456789.125"},
+      {30, "30"},
+      {0, "0"},
+      {-0.0, "0"},
+      {-3.25, "-3.25"},
+      {1.0 / 3, "0.3333333333333333"},
+      {200000, "200000"},
+      {100000, "100000"},
+      {0.0001, "0.0001"},
+      {-1e6, "-1000000"},
+      {1e21, "1000000000000000000000"},
+      {1.7976931348623157e308, kLargest.c_str()},
+      {5e-324, kSmallest.c_str()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
@@ -283,15 +297,19 @@ TEST(LogFileFormat, ADepthWithoutAnExponentIsWrittenAsBefore) {
 
 LogFileContents WithDepthText(const std::string& depthText, ReadError* error = nullptr) {
   const std::string bytes = std::string("#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n") + kHeaderLines +
-                            "1\r\n1\r\n" + depthText + ",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+                            "1\r\n1\r\n" + depthText +
+                            ",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
   auto log = ParseLogFile(bytes, error);
   return log ? *log : LogFileContents{};
 }
 
 TEST(LogFileFormat, ReaderTakesDepthsWrittenOtherwise) {
   const std::pair<const char*, double> cases[] = {
-      {".5", 0.5},  {"-.5", -0.5}, {"5.", 5},     {"1E-07", 1e-7},   {"1e-7", 1e-7},
-      {"2.5E1", 25}, {"1E+2", 100}, {"007.25", 7.25}, {"-0", 0},    {"123456789.125", 123456789.125},
+      {".5", 0.5},    {"-.5", -0.5},
+      {"5.", 5},      {"1E-07", 1e-7},
+      {"1e-7", 1e-7}, {"2.5E1", 25},
+      {"1E+2", 100},  {"007.25", 7.25},
+      {"-0", 0},      {"123456789.125", 123456789.125},
   };
   for (auto [text, value] : cases) {
     SCOPED_TRACE(text);
@@ -366,7 +384,8 @@ TEST(LogFileFormat, ReaderTakesOtherLineEnds) {
   log.Records = {Rec(0, 4, "CL", "", "two\r\nlines", "", "", "", "", "lone\nLF")};
   const std::string crlf = FormatLogFile(log);
   const std::string lf = WithLoneLineFeeds(crlf);
-  ASSERT_EQ(std::count(lf.begin(), lf.end(), '\r'), 2);  // the breaks inside Methods and Description
+  ASSERT_EQ(std::count(lf.begin(), lf.end(), '\r'),
+            2);  // the breaks inside Methods and Description
   LogFileContents read = log;
   read.Records[0].Remarks = "lone\r\nLF";
   EXPECT_EQ(ParseLogFile(lf), read) << lf;
@@ -460,13 +479,16 @@ TEST(LogFileFormat, BadFilesNameTheLineAndWhatIsWrong) {
       {"ends in the string table", FirstLines(well, 30), 31, "ends before the log"},
       {"ends before the total depth", FirstLines(well, 33), 34, "ends before the log"},
       {"ends in the seal table", FirstLines(well, 43), 44, "ends before the log"},
-      {"text without its closing quote", WithLine(boring, 5, "\"ft"), 5, "units of measure are not followed by a comma"},
-      {"a double quote too many", WithLine(boring, 13, "\"North \"Yard\""), 13, "site name is not followed"},
+      {"text without its closing quote", WithLine(boring, 5, "\"ft"), 5,
+       "units of measure are not followed by a comma"},
+      {"a double quote too many", WithLine(boring, 13, "\"North \"Yard\""), 13,
+       "site name is not followed"},
       {"no #TRUE#", WithLine(boring, 1, "#FALSE#"), 1, "none of the three log types"},
       {"two #TRUE#", WithLine(boring, 3, "#TRUE#"), 3, "second log type"},
       {"a Boolean in lower case", WithLine(boring, 2, "#false#"), 2, "#TRUE# or #FALSE#"},
       {"a text where a Boolean goes", WithLine(boring, 1, "\"#TRUE#\""), 1, "#TRUE# or #FALSE#"},
-      {"count -1", WithLine(boring, 23, "-1"), 23, "number of records must be a whole number from 0 to 32767"},
+      {"count -1", WithLine(boring, 23, "-1"), 23,
+       "number of records must be a whole number from 0 to 32767"},
       {"count 40000", WithLine(boring, 23, "40000"), 23, "from 0 to 32767"},
       {"count 99999999999", WithLine(boring, 23, "99999999999"), 23, "from 0 to 32767"},
       {"count 1.5", WithLine(boring, 23, "1.5"), 23, "from 0 to 32767"},
@@ -474,30 +496,53 @@ TEST(LogFileFormat, BadFilesNameTheLineAndWhatIsWrong) {
       {"count larger than the records", WithLine(boring, 23, "3"), 26, "ends before the log"},
       {"count smaller than the records", WithLine(boring, 23, "1"), 25, "more follows the end"},
       {"logo 2", WithLine(boring, 22, "2"), 22, "logo choice must be a whole number from 0 to 1"},
-      {"string type 9", WithLine(well, 25, "\"\",9,\"\""), 25, "string type must be a whole number from -1 to 7"},
+      {"string type 9", WithLine(well, 25, "\"\",9,\"\""), 25,
+       "string type must be a whole number from -1 to 7"},
       {"string type -2", WithLine(well, 24, "\"\",-2,\"\""), 24, "from -1 to 7"},
-      {"seal position 4", WithLine(well, 40, "\"\",4,\"\""), 40, "annular fill material must be a whole number from -1 to 3"},
+      {"seal position 4", WithLine(well, 40, "\"\",4,\"\""), 40,
+       "annular fill material must be a whole number from -1 to 3"},
       {"empty list position", WithLine(well, 24, "\"\",,\"\""), 24, "from -1 to 7"},
-      {"depth 12x", WithLine(boring, 24, "12x,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""), 24, "depth must be a number"},
-      {"depth 1e", WithLine(boring, 24, "1e,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""), 24, "depth must be a number"},
-      {"depth inf", WithLine(boring, 24, "inf,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""), 24, "depth must be a number"},
-      {"depth 1e999", WithLine(boring, 24, "1e999,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""), 24, "depth must be a number"},
-      {"depth 1,5", WithLine(boring, 24, "1,5,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""), 24, "must be a text"},
-      {"depth with a blank", WithLine(boring, 24, " 12,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""), 24, "depth must be a number"},
-      {"text without quotes", WithLine(boring, 4, "B-1"), 4, "identification number must be a text"},
-      {"blank after a text", WithLine(boring, 4, "\"B-1\" "), 4, "double quote is missing or one too many"},
-      {"blank after a text, then a comma", WithLine(boring, 24, "2.5,\"TS\" ,\"\",\"Topsoil\",\"\",\"\",\"\",\"\",\"\""), 24, "strata pattern is not followed"},
+      {"depth 12x", WithLine(boring, 24, "12x,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""), 24,
+       "depth must be a number"},
+      {"depth 1e", WithLine(boring, 24, "1e,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""), 24,
+       "depth must be a number"},
+      {"depth inf", WithLine(boring, 24, "inf,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""), 24,
+       "depth must be a number"},
+      {"depth 1e999", WithLine(boring, 24, "1e999,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""), 24,
+       "depth must be a number"},
+      {"depth 1,5", WithLine(boring, 24, "1,5,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""), 24,
+       "must be a text"},
+      {"depth with a blank", WithLine(boring, 24, " 12,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""),
+       24, "depth must be a number"},
+      {"text without quotes", WithLine(boring, 4, "B-1"), 4,
+       "identification number must be a text"},
+      {"blank after a text", WithLine(boring, 4, "\"B-1\" "), 4,
+       "double quote is missing or one too many"},
+      {"blank after a text, then a comma",
+       WithLine(boring, 24, "2.5,\"TS\" ,\"\",\"Topsoil\",\"\",\"\",\"\",\"\",\"\""), 24,
+       "strata pattern is not followed"},
       {"item missing", WithLine(boring, 24, "2.5,\"TS\""), 24, "line ends before all of its items"},
       {"item too many", WithLine(boring, 21, "\"\",\"\""), 21, "more items"},
-      {"boring records in a test pit", WithLine(WithLine(boring, 1, "#FALSE#"), 3, "#TRUE#"), 24, "more items"},
+      {"boring records in a test pit", WithLine(WithLine(boring, 1, "#FALSE#"), 3, "#TRUE#"), 24,
+       "more items"},
       {"text after the end", boring + "x", 26, "more follows the end"},
-      {"binary garbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\"\r\n\xff\xfe", 16), 1, "#TRUE# or #FALSE#"},
-      {"a byte-order mark", "\xef\xbb\xbf" + boring, 1, "the file starts with a UTF-8 byte-order mark; a log file is plain Windows-1252 text without one."},
-      {"UTF-16", "\xff\xfe" + utf16le, 1, "the file is UTF-16 text; a log file is plain Windows-1252 text."},
+      {"binary garbage",
+       std::string("\x7f"
+                   "ELF\x02\x01\x01\0\0\0\"\r\n\xff\xfe",
+                   16),
+       1, "#TRUE# or #FALSE#"},
+      {"a byte-order mark", "\xef\xbb\xbf" + boring, 1,
+       "the file starts with a UTF-8 byte-order mark; a log file is plain Windows-1252 text "
+       "without one."},
+      {"UTF-16", "\xff\xfe" + utf16le, 1,
+       "the file is UTF-16 text; a log file is plain Windows-1252 text."},
       {"UTF-16 without a mark", utf16le, 1, "the file is UTF-16 text"},
-      {"UTF-16, high byte first", "\xfe\xff" + utf16le.substr(0, utf16le.size() - 1), 1, "the file is UTF-16 text"},
-      {"UTF-16, high byte first, without a mark", std::string(1, '\0') + utf16le, 1, "the file is UTF-16 text"},
-      {"plural names", FirstLines(boring, 20) + "\"no end", 21, "the comments have no closing double quote"},
+      {"UTF-16, high byte first", "\xfe\xff" + utf16le.substr(0, utf16le.size() - 1), 1,
+       "the file is UTF-16 text"},
+      {"UTF-16, high byte first, without a mark", std::string(1, '\0') + utf16le, 1,
+       "the file is UTF-16 text"},
+      {"plural names", FirstLines(boring, 20) + "\"no end", 21,
+       "the comments have no closing double quote"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -346,9 +346,9 @@ TEST_F(Controls, OptionButtonsShowTheFormsSelection) {
   EXPECT_EQ(option2.Value(), 1);
   click(Widget<QWidget>(check));
   EXPECT_EQ(check.Value(), 1);
-  EXPECT_EQ(t.log, (std::vector<std::string>{"Option1.LostFocus", "Option2.GotFocus",
-                                             "Option2.Click", "Option2.LostFocus", "Check.GotFocus",
-                                             "Check.Click"}));
+  EXPECT_EQ(t.log,
+            (std::vector<std::string>{"Option1.LostFocus", "Option2.GotFocus", "Option2.Click",
+                                      "Option2.LostFocus", "Check.GotFocus", "Check.Click"}));
 }
 
 // The caption starts at the frame's top and sits in the frame's top border line, which is
@@ -378,7 +378,7 @@ TEST_F(Controls, AFramesCaptionSitsInItsTopBorderLine) {
   EXPECT_GT(beside[0], caption.top());
   EXPECT_LT(beside[0], caption.bottom());
   EXPECT_TRUE(borderRows(caption.left() - 1).empty());  // the gap before the caption
-  EXPECT_EQ(borderRows(2), beside);                      // from the corner up to the gap
+  EXPECT_EQ(borderRows(2), beside);                     // from the corner up to the gap
   EXPECT_EQ(box->grab().toImage().pixelColor(0, beside[0]), line);
 
   frame.SetCaption("");

@@ -60,8 +60,8 @@ TEST_F(Focus, AUsersMovesReachTheFormInOrder) {
   Settle();
   EXPECT_EQ(t.form.ActiveControl(), &button);
   EXPECT_EQ(QtFocus(), &button);
-  EXPECT_EQ(t.log, Log({"A.LostFocus", "B.GotFocus", "B.LostFocus", "Button.GotFocus",
-                        "Button.Click"}));
+  EXPECT_EQ(t.log,
+            Log({"A.LostFocus", "B.GotFocus", "B.LostFocus", "Button.GotFocus", "Button.Click"}));
 }
 
 TEST_F(Focus, AFocusRequestOfAHandlerEndsWithTheQtFocusOnItsWidget) {
@@ -83,15 +83,15 @@ TEST_F(Focus, TabAndBacktabFollowTheFormsTabOrder) {
   Type(Qt::Key_Tab);
   Settle();
   EXPECT_EQ(QtFocus(), &c);  // not Qt's order, which would give B
-  Type(Qt::Key_Tab);  // a text box does not take Tab as a character
+  Type(Qt::Key_Tab);         // a text box does not take Tab as a character
   Settle();
   EXPECT_EQ(QtFocus(), &b);
   EXPECT_EQ(c.Text(), "");
   Type(Qt::Key_Backtab, Qt::ShiftModifier);
   Settle();
   EXPECT_EQ(QtFocus(), &c);
-  EXPECT_EQ(t.log, Log({"A.LostFocus", "C.GotFocus", "C.LostFocus", "B.GotFocus",
-                        "B.LostFocus", "C.GotFocus"}));
+  EXPECT_EQ(t.log, Log({"A.LostFocus", "C.GotFocus", "C.LostFocus", "B.GotFocus", "B.LostFocus",
+                        "C.GotFocus"}));
 }
 
 struct KeyPreview : Focus {

@@ -56,10 +56,10 @@ struct PdfDevice : platform::PrintDevice {
   }
 };
 
-const char* const kWords[] = {"silty",  "clay,",    "brown",  "to",      "gray,",  "moist,",
-                              "stiff,", "trace",    "fine",   "sand",    "and",    "rootlets,",
-                              "mottled", "with",    "iron",   "oxide",   "staining", "dense,",
-                              "gravel", "cobbles",  "wet",    "below",   "medium", "weathered"};
+const char* const kWords[] = {"silty",   "clay,",   "brown", "to",    "gray,",    "moist,",
+                              "stiff,",  "trace",   "fine",  "sand",  "and",      "rootlets,",
+                              "mottled", "with",    "iron",  "oxide", "staining", "dense,",
+                              "gravel",  "cobbles", "wet",   "below", "medium",   "weathered"};
 
 // A description of the record: its own first word, then n words of the vocabulary.
 std::string Description(int k, int n) {
@@ -147,8 +147,8 @@ TEST_F(LithologyReportPdf, EveryRowTextInsideItsColumnAndBand) {
     const double tableTop = page == 1 ? tableTop1 : 1.25;
     std::vector<double> separators = {tableTop};
     for (const DrawOp& op : doc.ops)
-      if (op.page == page && op.kind == DrawOp::Kind::Line && op.drawStyle == 2 &&
-          op.y == op.y2 && op.x2 == 7.5)
+      if (op.page == page && op.kind == DrawOp::Kind::Line && op.drawStyle == 2 && op.y == op.y2 &&
+          op.x2 == 7.5)
         separators.push_back(op.y);
     ASSERT_GT(separators.size(), 1u);
     const double textLimit = (page == 1 ? 9.5 : 10.05) + 0.05;

@@ -41,9 +41,8 @@ inline std::vector<std::vector<PdfWord>> PdfWordsByPage(const std::string& pdf) 
       continue;
     }
     if (pages.empty()) continue;
-    pages.back().push_back(
-        {std::stod(m.str(1)), std::stod(m.str(2)), std::stod(m.str(3)), std::stod(m.str(4)),
-         m.str(5)});
+    pages.back().push_back({std::stod(m.str(1)), std::stod(m.str(2)), std::stod(m.str(3)),
+                            std::stod(m.str(4)), m.str(5)});
   }
   return pages;
 }

@@ -63,7 +63,8 @@ std::vector<Word> WordsOf(const QString& pdf) {
 
 QImage Rendered(const QString& pdf, int dpi) {
   const QString prefix = pdf + "-page";
-  Shell("pdftoppm -r " + std::to_string(dpi) + " -png -singlefile " + Quoted(pdf) + " " + Quoted(prefix));
+  Shell("pdftoppm -r " + std::to_string(dpi) + " -png -singlefile " + Quoted(pdf) + " " +
+        Quoted(prefix));
   return QImage(prefix + ".png").convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -248,7 +249,7 @@ TEST_F(PrintDevice, ADiscardedJobProducesNoOutputAtAll) {
   report::PaintPattern(job, 1, 1, 0.5, 1, true, true, true, true, 3, "CL");
   job.KillDoc();
   EXPECT_EQ(job.EndDoc().outcome, platform::EndDocOutcome::Printed);  // no job left to end
-  EXPECT_TRUE(desktop.shown.empty());                                  // no dialog
+  EXPECT_TRUE(desktop.shown.empty());                                 // no dialog
   EXPECT_TRUE(Files().isEmpty());
 }
 
@@ -257,14 +258,17 @@ TEST_F(PrintDevice, ADiscardedJobProducesNoOutputAtAll) {
 TEST_F(PrintDevice, APageOfPatternBoxesShowsEachPicturePixelForPixel) {
   const auto& codes = report::PatternCodes();
   for (size_t i = 0; i < codes.size(); ++i) {
-    double x = 0.25 + static_cast<double>(i % 9) * 0.75, y = 0.5 + static_cast<double>(i / 9) * 1.75;
+    double x = 0.25 + static_cast<double>(i % 9) * 0.75,
+           y = 0.5 + static_cast<double>(i / 9) * 1.75;
     job.SetFontSize(9);
     job.SetCurrentX(x);
     job.SetCurrentY(y - 0.2);
     job.Print(codes[i], true);
     report::PaintPattern(job, x, y, 0.5, 1.25, i % 2 == 0, true, true, true, 3, codes[i]);
-    if (i % 2 == 0) report::DrawContinuationMarks(job, x, y, 0.5, 1.25, true, false, 3);
-    else report::DrawContinuationMarks(job, x, y, 0.5, 1.25, false, true, 3);
+    if (i % 2 == 0)
+      report::DrawContinuationMarks(job, x, y, 0.5, 1.25, true, false, 3);
+    else
+      report::DrawContinuationMarks(job, x, y, 0.5, 1.25, false, true, 3);
   }
   report::PaintPattern(job, 0.25, 8, 0.5, 0, true, true, true, true, 3, "CO");  // 0.01 in tall
   report::PaintPattern(job, 1, 8, 0.5, 0.5, true, true, true, true, 3, "BO");   // white
@@ -280,15 +284,17 @@ TEST_F(PrintDevice, APageOfPatternBoxesShowsEachPicturePixelForPixel) {
   page.save(QStringLiteral(CORVANE_BINARY_DIR) + "/pattern_boxes_page.png");
   // the pixel (px, py) of a picture whose top-left corner lies at (x, y) inches
   auto black = [&](double x, double y, int px, int py) {
-    return BlackAt(page, static_cast<int>(std::lround((x + kMargin) * 96 * kScale)) + px * kScale + kScale / 2,
-                   static_cast<int>(std::lround((y + kMargin) * 96 * kScale)) + py * kScale + kScale / 2);
+    return BlackAt(
+        page, static_cast<int>(std::lround((x + kMargin) * 96 * kScale)) + px * kScale + kScale / 2,
+        static_cast<int>(std::lround((y + kMargin) * 96 * kScale)) + py * kScale + kScale / 2);
   };
 
   for (size_t i = 0; i < codes.size(); ++i) {
     SCOPED_TRACE(codes[i]);
     auto picture = report::PatternFor(codes[i]);
     ASSERT_TRUE(picture);
-    const double x = 0.25 + static_cast<double>(i % 9) * 0.75, y = 0.5 + static_cast<double>(i / 9) * 1.75;
+    const double x = 0.25 + static_cast<double>(i % 9) * 0.75,
+                 y = 0.5 + static_cast<double>(i / 9) * 1.75;
     int differ = 0;
     for (int py = 12; py < 108; ++py)  // clear of the edges and the marks
       for (int px = 2; px < 46; ++px) differ += black(x, y, px, py) != picture->Black(px, py);
@@ -306,7 +312,7 @@ TEST_F(PrintDevice, APageOfPatternBoxesShowsEachPicturePixelForPixel) {
 // Arcs run counterclockwise as seen on the page; a dotted line has gaps; widths are in dots.
 TEST_F(PrintDevice, ArcsDottedLinesAndLineWidthsAsPrinted) {
   job.SetDrawWidth(10);
-  job.Circle(2, 2, 1, 0, std::numbers::pi / 2);  // the quarter from the right to the top
+  job.Circle(2, 2, 1, 0, std::numbers::pi / 2);          // the quarter from the right to the top
   job.Circle(5, 2, 1, 2 * std::numbers::pi - 0.5, 0.5);  // through angle 0: the right side
   job.SetDrawWidth(3);
   job.SetDrawStyle(2);
@@ -351,7 +357,8 @@ TEST_F(PrintDevice, TheLogoIsDrawnScaledIntoItsRectangle) {
   for (int y = 0; y < page.height(); ++y)
     for (int x = 0; x < page.width(); ++x) {
       if (qGray(page.pixel(x, y)) > 200) continue;
-      double ix = static_cast<double>(x) / dpi - kMargin, iy = static_cast<double>(y) / dpi - kMargin;
+      double ix = static_cast<double>(x) / dpi - kMargin,
+             iy = static_cast<double>(y) / dpi - kMargin;
       bool in = ix > 0.98 && ix < 3.99 && iy > 0.98 && iy < 1.56;
       (in ? inside : outside)++;
     }

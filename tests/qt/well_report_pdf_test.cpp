@@ -175,9 +175,8 @@ TEST_F(WellReportPdf, GoldenWellPrintsEveryRowInItsColumnsAtItsBand) {
   EXPECT_EQ(std::count_if(words.begin(), words.end(),
                           [](const Word& w) { return w.text == "Date:"; }),
             1);
-  EXPECT_EQ(std::count_if(words.begin(), words.end(),
-                          [](const Word& w) { return w.text == "T.D."; }),
-            1);
+  EXPECT_EQ(
+      std::count_if(words.begin(), words.end(), [](const Word& w) { return w.text == "T.D."; }), 1);
 
   // Kept beside the build for a look at the page.
   const QString png = QStringLiteral(CORVANE_BINARY_DIR) + "/golden_well_report";

@@ -120,8 +120,8 @@ struct LithologyPages : ::testing::Test {
   bool HasLine(int page, double x1, double y1, double x2, double y2, int width, int style) const {
     for (const DrawOp* op : Ops(DrawOp::Kind::Line, page))
       if (std::abs(op->x - x1) < kEps && std::abs(op->y - y1) < kEps &&
-          std::abs(op->x2 - x2) < kEps && std::abs(op->y2 - y2) < kEps &&
-          op->drawWidth == width && op->drawStyle == style)
+          std::abs(op->x2 - x2) < kEps && std::abs(op->y2 - y2) < kEps && op->drawWidth == width &&
+          op->drawStyle == style)
         return true;
     return false;
   }
@@ -214,9 +214,8 @@ TEST_F(LithologyPages, PageCountIsThePageOnWhichTheLastBoxEnds) {
     Log({Record(0, Room() + c.extra)});
     desktop.shown.clear();
     EXPECT_EQ(PrintAtScale(), BranchOutcome::Completed);
-    EXPECT_EQ(desktop.shown.back().text,
-              "The Log Report will be  " + std::to_string(c.pages) +
-                  " pages at this scale.\r\n\r\nIs this acceptable?");
+    EXPECT_EQ(desktop.shown.back().text, "The Log Report will be  " + std::to_string(c.pages) +
+                                             " pages at this scale.\r\n\r\nIs this acceptable?");
     EXPECT_EQ(doc.pageCount, c.pages);
     const std::string footer =
         "Page  " + std::to_string(c.pages) + " of  " + std::to_string(c.pages);
@@ -275,11 +274,11 @@ TEST_F(LithologyPages, FooterAndTitlesOfPageOne) {
   };
   const double first = kTableTop1 - 0.37, second = kTableTop1 - 0.225;
   auto centred = [](double centre, int chars) { return centre - chars * 0.0625 / 2; };
-  for (const Title& t : {Title{"Graphical", 0.675}, Title{"Top Depth", centred(kC + 0.45, 9)},
-                         Title{"Thick.", centred(kC + 0.975, 6)},
-                         Title{"Bt.Elev.", centred(kC + 1.45, 8)},
-                         Title{"Strata", centred(kC + 1.95, 6)}, Title{"Material", kC + 2.25},
-                         Title{"Sample", centred(kC + 3.45, 6)}, Title{"Sampling", kC + 3.75}}) {
+  for (const Title& t :
+       {Title{"Graphical", 0.675}, Title{"Top Depth", centred(kC + 0.45, 9)},
+        Title{"Thick.", centred(kC + 0.975, 6)}, Title{"Bt.Elev.", centred(kC + 1.45, 8)},
+        Title{"Strata", centred(kC + 1.95, 6)}, Title{"Material", kC + 2.25},
+        Title{"Sample", centred(kC + 3.45, 6)}, Title{"Sampling", kC + 3.75}}) {
     const DrawOp* op = Text(t.text, 1);
     ASSERT_NE(op, nullptr) << t.text;
     EXPECT_NEAR(op->x, t.x, kEps) << t.text;
@@ -371,7 +370,7 @@ TEST_F(LithologyPages, ACutTextStopsABlankShortOfItsNeighbour) {
     int units = 0;
     for (const DrawOp* op : Ops(DrawOp::Kind::Text, page)) {
       if (op->text.rfind("(me", 0) != 0) continue;
-      const Column column = units == 0 ? Column{kC + 0.15, kC + 0.75}
+      const Column column = units == 0   ? Column{kC + 0.15, kC + 0.75}
                             : units == 1 ? Column{kC + 0.75, kC + 1.2}
                                          : Column{kC + 1.2, kC + 1.7};
       ++units;
@@ -440,13 +439,13 @@ TEST_F(LithologyPages, ARowPrintsItsDepthsRightAlignedAndItsTextsInTheirColumns)
     double x;
   };
   auto right = [](double edge, const std::string& s) { return edge - s.size() * 0.0625; };
-  for (const Expect& e : {Expect{" ", kC + 0.7}, Expect{"0.00", right(kC + 0.7, "0.00")},
-                          Expect{"2.50", right(kC + 1.15, "2.50")},
-                          Expect{"97.50", right(kC + 1.65, "97.50")},
-                          Expect{"CL", kC + 1.7 + 0.25 - 0.0625}, Expect{"silty clay", kC + 2.25},
-                          Expect{"S1", kC + 3.225 + 0.225 - 0.0625},
-                          Expect{"split spoon", kC + 3.75}, Expect{"SPT", kC + 4.55},
-                          Expect{"12", kC + 5.125 + 0.225 - 0.0625}, Expect{"wet", kC + 5.65}}) {
+  for (const Expect& e :
+       {Expect{" ", kC + 0.7}, Expect{"0.00", right(kC + 0.7, "0.00")},
+        Expect{"2.50", right(kC + 1.15, "2.50")}, Expect{"97.50", right(kC + 1.65, "97.50")},
+        Expect{"CL", kC + 1.7 + 0.25 - 0.0625}, Expect{"silty clay", kC + 2.25},
+        Expect{"S1", kC + 3.225 + 0.225 - 0.0625}, Expect{"split spoon", kC + 3.75},
+        Expect{"SPT", kC + 4.55}, Expect{"12", kC + 5.125 + 0.225 - 0.0625},
+        Expect{"wet", kC + 5.65}}) {
     const DrawOp* op = TextAt(e.text, 1, y0);
     ASSERT_NE(op, nullptr) << e.text;
     EXPECT_NEAR(op->x, e.x, kEps) << e.text;
@@ -458,9 +457,9 @@ TEST_F(LithologyPages, ARowPrintsItsDepthsRightAlignedAndItsTextsInTheirColumns)
 
   // Too wide for their columns, the depths are placed as if whole, then cut.
   const double y1 = kTableTop1 + 0.05 + kLine + 0.05 + 0.05;
-  for (const Expect& e : {Expect{"2.50", right(kC + 0.7, "2.50")},
-                          Expect{"123453", right(kC + 1.15, "123453.75")},
-                          Expect{"-123356", right(kC + 1.65, "-123356.25")}}) {
+  for (const Expect& e :
+       {Expect{"2.50", right(kC + 0.7, "2.50")}, Expect{"123453", right(kC + 1.15, "123453.75")},
+        Expect{"-123356", right(kC + 1.65, "-123356.25")}}) {
     const DrawOp* op = TextAt(e.text, 1, y1);
     ASSERT_NE(op, nullptr) << e.text;
     EXPECT_NEAR(op->x, e.x, kEps) << e.text;

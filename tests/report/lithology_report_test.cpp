@@ -102,7 +102,7 @@ TEST_F(LithologyReport, ABlankRecordPrintsTheSameRightAfterTheInsertionAndAfterS
       edges.push_back(op.y);
     if (op.x2 < 0.625) ++marks;
   }
-  const std::vector<double> expected = {kTableTop1,     kTableTop1 + 1,   kTableTop1 + 1,
+  const std::vector<double> expected = {kTableTop1,       kTableTop1 + 1,   kTableTop1 + 1,
                                         kTableTop1 + 2.4, kTableTop1 + 2.4, kTableTop1 + 4};
   ASSERT_EQ(edges.size(), expected.size());
   for (size_t k = 0; k < edges.size(); ++k) EXPECT_NEAR(edges[k], expected[k], 1e-9) << k;

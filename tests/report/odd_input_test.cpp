@@ -34,7 +34,6 @@ std::string Repeat(const std::string& piece, int times) {
 }
 
 struct OddInput : ::testing::Test, testing_support::ReportBench {
-
   void SetUp() override {
     form.Load();
     form.Units.SetText("ft");
@@ -59,8 +58,9 @@ TEST_F(OddInput, AHeaderBlockThatFillsThePageCancelsTheLogWithAWarning) {
       desktop.AnswerMsgBox(platform::MsgResult::OK);
       report.MenuPrint_Click();
       ASSERT_EQ(desktop.shown.size(), 1u);
-      EXPECT_EQ(desktop.shown[0].text,
-                "The header block leaves no room on the page for the log.\r\n\r\nReport cancelled.");
+      EXPECT_EQ(
+          desktop.shown[0].text,
+          "The header block leaves no room on the page for the log.\r\n\r\nReport cancelled.");
       EXPECT_EQ(desktop.shown[0].title, "Warning");
       EXPECT_EQ(desktop.shown[0].icon, platform::MsgIcon::Exclamation);
       EXPECT_TRUE(device.jobs.empty());
@@ -109,8 +109,8 @@ TEST_F(OddInput, OddDepthsAndScalesEndCleanly) {
     }
     if (c.prints) desktop.AnswerMsgBox(platform::MsgResult::Yes);
     report.MenuPrint_Click();
-    SCOPED_TRACE(testing::Message() << c.toDepths[0] << ", "
-                                    << (c.answers.empty() ? "" : c.answers[0]));
+    SCOPED_TRACE(testing::Message()
+                 << c.toDepths[0] << ", " << (c.answers.empty() ? "" : c.answers[0]));
     EXPECT_TRUE(desktop.AllAnswered());
     ASSERT_EQ(device.jobs.size(), c.prints ? 1u : 0u);
     if (c.prints) {
@@ -135,7 +135,10 @@ TEST_F(OddInput, OddWellDepthsAreRefusedOrPrint) {
       {"-5", "10", {}, {}, "The Total Depth and Standup Length cannot be negative"},
       {"30", "2", {{"", "-5"}, {"", "30"}}, {}, "A String Depth is above the one before it"},
       {"30", "2", {{"", "20"}, {"20", "10"}}, {}, "A String Depth is above the one before it"},
-      {"30", "2", {{"", "30"}}, {{"", "20"}, {"20", "10"}},
+      {"30",
+       "2",
+       {{"", "30"}},
+       {{"", "20"}, {"20", "10"}},
        "A Filter or Seal Depth is above the one before it"},
       {"1e999", "0", {{"", "1e308"}}, {{"", "1e999"}}, ""},
       {"1e-300", "0", {{"", "1e-300"}}, {}, ""},

@@ -80,7 +80,8 @@ TEST_F(PatternBoxes, ACodeWithoutAPictureLeavesTheBoxWhiteWithItsEdges) {
   for (const char* code : {"", "BO", "XX"}) {
     report::RecordedJob fresh(metrics, nullptr);
     report::PaintPattern(fresh, 1, 2, 0.5, 1, true, true, true, true, 3, code);
-    ExpectLines(fresh.Current().ops, 0, {{1, 2, 1.5, 2}, {1.5, 2, 1.5, 3}, {1.5, 3, 1, 3}, {1, 3, 1, 2}}, 3);
+    ExpectLines(fresh.Current().ops, 0,
+                {{1, 2, 1.5, 2}, {1.5, 2, 1.5, 3}, {1.5, 3, 1, 3}, {1, 3, 1, 2}}, 3);
   }
 }
 

@@ -17,15 +17,15 @@ struct Expected {
 
 // The motifs' repeats and shares of black, in the order of the legend.
 const Expected kPatterns[] = {
-    {"TS", 0, 0, 12},      {"CL", 91, 42, 12.5},  {"SLCL", 0, 0, 18},    {"SACL", 0, 0, 14},
-    {"SL", 48, 48, 14},    {"CLSL", 0, 0, 17},    {"SASL", 48, 48, 12},  {"OTH1", 4, 4, 25},
-    {"OTH2", 4, 4, 25},    {"SA", 48, 66, 9},     {"CLSA", 0, 0, 12},    {"SLSA", 0, 0, 12},
-    {"GR", 0, 0, 13},      {"SLGR", 48, 41, 18},  {"SAGR", 96, 41, 14},  {"OTH3", 6, 6, 28},
-    {"OTH4", 96, 247, 16}, {"OTH5", 1, 1, 0},     {"MDST", 91, 7, 15},   {"CLST", 12, 12, 19},
-    {"SLST", 3, 3, 11},    {"SS", 6, 6, 3},       {"SHSS", 24, 24, 6},   {"SH", 1, 3, 33},
-    {"SLSH", 3, 6, 22},    {"SSH", 6, 6, 19},     {"CG", 95, 24, 10},    {"CO", 1, 1, 100},
-    {"PEAT", 2, 2, 50},    {"EVP", 17, 15, 7},    {"DS", 16, 16, 18},    {"LS", 16, 16, 18},
-    {"SHLS", 48, 16, 23},  {"SLS", 16, 16, 20},   {"IG", 10, 20, 13},    {"META", 6, 54, 17},
+    {"TS", 0, 0, 12},      {"CL", 91, 42, 12.5}, {"SLCL", 0, 0, 18},   {"SACL", 0, 0, 14},
+    {"SL", 48, 48, 14},    {"CLSL", 0, 0, 17},   {"SASL", 48, 48, 12}, {"OTH1", 4, 4, 25},
+    {"OTH2", 4, 4, 25},    {"SA", 48, 66, 9},    {"CLSA", 0, 0, 12},   {"SLSA", 0, 0, 12},
+    {"GR", 0, 0, 13},      {"SLGR", 48, 41, 18}, {"SAGR", 96, 41, 14}, {"OTH3", 6, 6, 28},
+    {"OTH4", 96, 247, 16}, {"OTH5", 1, 1, 0},    {"MDST", 91, 7, 15},  {"CLST", 12, 12, 19},
+    {"SLST", 3, 3, 11},    {"SS", 6, 6, 3},      {"SHSS", 24, 24, 6},  {"SH", 1, 3, 33},
+    {"SLSH", 3, 6, 22},    {"SSH", 6, 6, 19},    {"CG", 95, 24, 10},   {"CO", 1, 1, 100},
+    {"PEAT", 2, 2, 50},    {"EVP", 17, 15, 7},   {"DS", 16, 16, 18},   {"LS", 16, 16, 18},
+    {"SHLS", 48, 16, 23},  {"SLS", 16, 16, 20},  {"IG", 10, 20, 13},   {"META", 6, 54, 17},
 };
 
 // The smallest shift across (or down) after which the picture is the same, or 0 when none is.
@@ -66,9 +66,11 @@ TEST(PatternStore, EveryPictureHasItsSizeRepeatAndShareOfBlack) {
     for (int y = 0; y < 1920; ++y)
       for (int x = 0; x < 96; ++x) {
         black += picture->Black(x, y);
-        if (e.repeatX && x + e.repeatX < 96 && picture->Black(x + e.repeatX, y) != picture->Black(x, y))
+        if (e.repeatX && x + e.repeatX < 96 &&
+            picture->Black(x + e.repeatX, y) != picture->Black(x, y))
           repeats = false;
-        if (e.repeatY && y + e.repeatY < 1920 && picture->Black(x, y + e.repeatY) != picture->Black(x, y))
+        if (e.repeatY && y + e.repeatY < 1920 &&
+            picture->Black(x, y + e.repeatY) != picture->Black(x, y))
           repeats = false;
       }
     EXPECT_TRUE(repeats);

@@ -269,11 +269,10 @@ TEST_F(PrintCommand, MonitoringWellHeaderBlock) {
   form.TotalDepth.SetText("30.0");
   form.TorqDimLevel.SetText("12.5");
   const RecordedDocument& doc = PrintLog();
-  ExpectHeaderTexts(doc,
-                    HeaderTexts("M O N I T O R I N G   W E L L   L O G",
-                                3.4875 - 37 * 14.0 / 288, "Well No.:", "30.0 ft",
-                                "Water Level Below Land Surface:", "12.5 ft",
-                                "Method of Development:"));
+  ExpectHeaderTexts(doc, HeaderTexts("M O N I T O R I N G   W E L L   L O G",
+                                     3.4875 - 37 * 14.0 / 288, "Well No.:", "30.0 ft",
+                                     "Water Level Below Land Surface:", "12.5 ft",
+                                     "Method of Development:"));
   ExpectHeaderGrid(doc, 2.1 + 2 * kLine + 0.05);
 }
 
@@ -331,9 +330,7 @@ TEST_F(PrintCommand, DepthFormatFromTheDepthsOfEachRun) {
     int decimals;
     std::string format;
   } cases[] = {
-      {{10, 12.5, 13.25}, 2, "0.00"},
-      {{10, 20, 30}, 0, "0"},
-      {{7.5}, 1, "0.0"},
+      {{10, 12.5, 13.25}, 2, "0.00"}, {{10, 20, 30}, 0, "0"}, {{7.5}, 1, "0.0"},
       {{0.1 + 0.2}, 1, "0.0"},  // counted in its shortest form, 0.3
       {{1.125, 2}, 3, "0.000"},
   };
@@ -378,9 +375,9 @@ TEST_F(PrintCommand, GeneralNumberText) {
   struct Case {
     std::string text, general;
   } cases[] = {
-      {"12.50", "12.5"}, {"3", "3"},         {"", ""},           {"12.5.3", "12.5.3"},
-      {"10 ft", "10 ft"}, {" 7.50 ", "7.5"}, {".5", "0.5"},      {"5.", "5"},
-      {"1e2", "100"},    {"   ", "   "},     {"-2.250", "-2.25"}, {"abc", "abc"},
+      {"12.50", "12.5"},   {"3", "3"},     {"", ""},    {"12.5.3", "12.5.3"}, {"10 ft", "10 ft"},
+      {" 7.50 ", "7.5"},   {".5", "0.5"},  {"5.", "5"}, {"1e2", "100"},       {"   ", "   "},
+      {"-2.250", "-2.25"}, {"abc", "abc"},
   };
   for (const Case& c : cases) EXPECT_EQ(report::GeneralNumberText(c.text), c.general) << c.text;
 }
@@ -391,13 +388,28 @@ TEST_F(PrintCommand, FormatDepth) {
     int decimals;
     std::string text;
   } cases[] = {
-      {10, 2, "10.00"},    {7, 2, "7.00"},       {0.5, 2, "0.50"},     {25.5, 2, "25.50"},
-      {12.25, 0, "12"},    {12.5, 0, "13"},      {0.125, 2, "0.13"},   {2.675, 2, "2.68"},
-      {1.005, 2, "1.01"},  {9.995, 2, "10.00"},  {99.96, 1, "100.0"},  {-1.5, 0, "-2"},
-      {-0.004, 2, "0.00"}, {-2.345, 2, "-2.35"}, {1e-20, 2, "0.00"},   {0, 3, "0.000"},
-      {3.14159, 3, "3.142"}, {123456789012345, 0, "123456789012345"},
+      {10, 2, "10.00"},
+      {7, 2, "7.00"},
+      {0.5, 2, "0.50"},
+      {25.5, 2, "25.50"},
+      {12.25, 0, "12"},
+      {12.5, 0, "13"},
+      {0.125, 2, "0.13"},
+      {2.675, 2, "2.68"},
+      {1.005, 2, "1.01"},
+      {9.995, 2, "10.00"},
+      {99.96, 1, "100.0"},
+      {-1.5, 0, "-2"},
+      {-0.004, 2, "0.00"},
+      {-2.345, 2, "-2.35"},
+      {1e-20, 2, "0.00"},
+      {0, 3, "0.000"},
+      {3.14159, 3, "3.142"},
+      {123456789012345, 0, "123456789012345"},
       // Never an exponent, however round or small the depth.
-      {200000, 0, "200000"}, {1e-4, 4, "0.0001"}, {1e-5, 5, "0.00001"},
+      {200000, 0, "200000"},
+      {1e-4, 4, "0.0001"},
+      {1e-5, 5, "0.00001"},
       {1e15, 1, "1000000000000000.0"},
   };
   for (const Case& c : cases)
@@ -516,8 +528,7 @@ TEST_F(PrintCommand, LogoAndBottomLimit) {
 
   form.PrintLogo.SetValue(0);
   PrintLithology();
-  for (const DrawOp& op : job.lastPrinted().ops)
-    EXPECT_NE(op.kind, DrawOp::Kind::PictureScaled);
+  for (const DrawOp& op : job.lastPrinted().ops) EXPECT_NE(op.kind, DrawOp::Kind::PictureScaled);
   EXPECT_NEAR(report.geometry().BottomLimit, 10.05, kTolerance);
 }
 

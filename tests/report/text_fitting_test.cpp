@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "literal_text_fitting.h"
 #include "platform/font_metrics.h"
 #include "report/recorded_job.h"
+#include "literal_text_fitting.h"
 
 namespace {
 
 using platform::DrawOp;
-using report::RecordedJob;
 using platform::SimpleMetrics;
+using report::RecordedJob;
 
 // At 9 pt SimpleMetrics makes every character 0.0625 in wide and a line 0.15 in tall.
 constexpr double kChar = 0.0625;
@@ -92,7 +92,8 @@ TEST(TextFitting, TakeLineLeavesTheRestForTheNextLine) {
   SimpleMetrics metrics;
   RecordedJob job(metrics, nullptr);
   std::string rest = "aaa bbb  ccc  ";
-  EXPECT_EQ(report::TakeLine(job, rest, 9.5 * kChar), "aaa bbb ");  // ends at the last blank that fits
+  EXPECT_EQ(report::TakeLine(job, rest, 9.5 * kChar),
+            "aaa bbb ");  // ends at the last blank that fits
   EXPECT_EQ(rest, "ccc");
   rest = "ab\r\n \r\ncd";
   EXPECT_EQ(report::TakeLine(job, rest, 2), "ab");
@@ -197,8 +198,8 @@ TEST(TextFitting, SameAnswersAsMeasuringEveryPrefix) {
     double width = widthOf(rng);
     // widths that equal a prefix's width exactly, where "at least" and "more than" differ
     if (round % 3 == 0 && !text.empty())
-      width = job.TextWidth(text.substr(0, std::uniform_int_distribution<size_t>(
-                                               1, text.size())(rng)));
+      width =
+          job.TextWidth(text.substr(0, std::uniform_int_distribution<size_t>(1, text.size())(rng)));
     SCOPED_TRACE(::testing::PrintToString(text) + " in " + std::to_string(width));
     ASSERT_EQ(report::FitChars(job, text, width), literal::FitChars(job, text, width));
     ASSERT_EQ(report::FitWords(job, text, width), literal::FitWords(job, text, width));

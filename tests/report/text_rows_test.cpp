@@ -37,9 +37,13 @@ TEST(AdjustTextRows, MovesBandsUpByTheOverflowOrByTheFreeRoom) {
     double slack;
   } cases[] = {
       {"overflow 0.3125: row 3 takes it all, row 2 the rest of it",
-       {three, 0.375, 0.3125}, {{3.5, 0}, {3.8125, 0.0625}, {4.1875, 0}}, 0.0625},
+       {three, 0.375, 0.3125},
+       {{3.5, 0}, {3.8125, 0.0625}, {4.1875, 0}},
+       0.0625},
       {"overflow 0.5: all the free room is used",
-       {three, 0.375, 0.5}, {{3.5, 0}, {3.75, 0}, {4.125, 0}}, 0},
+       {three, 0.375, 0.5},
+       {{3.5, 0}, {3.75, 0}, {4.125, 0}},
+       0},
       {"overflow 0: nothing moves", {three, 0.375, 0}, three, 0.375},
       {"one row never moves", {{{3.5, 0}}, 0, 0.4}, {{3.5, 0}}, 0},
       {"an array left from a longer report", {leftOver, 0, 0}, leftOver, 0},

@@ -18,8 +18,8 @@
 namespace {
 
 using entry::Form1;
-using report::BranchOutcome;
 using platform::DrawOp;
+using report::BranchOutcome;
 using testing_support::ScriptedDesktop;
 
 constexpr double kEps = 1e-9;
@@ -249,8 +249,9 @@ TEST_F(WellDiagram, FromFixUpWritesIntoTheWindowAndEndsTheTableAtARowThatRunsUpw
   desktop.AnswerMsgBox(platform::MsgResult::OK);
   EXPECT_EQ(PrintCommand(), BranchOutcome::Discarded);
   ASSERT_EQ(desktop.shown.size(), 1u);
-  EXPECT_EQ(desktop.shown[0].text,
-            "String Depth exceeds the Total Depth for this well.\r\n\r\nReport Printout cancelled!");
+  EXPECT_EQ(
+      desktop.shown[0].text,
+      "String Depth exceeds the Total Depth for this well.\r\n\r\nReport Printout cancelled!");
 }
 
 TEST_F(WellDiagram, CentralizerBowsAreLinesUpToAQuarterInchAndArcsAbove) {
@@ -352,8 +353,7 @@ TEST_F(WellDiagram, FillPatternsFollowTheSealOrFilterText) {
   std::vector<std::string> expected;
   for (const char* code : codes) expected.push_back(std::string("patterns/") + code + ".pbm");
   EXPECT_EQ(fills, expected);
-  for (int row = 0; row < 4; ++row)
-    EXPECT_EQ(BoxEdges(X - 0.25, 3.5 + row, 0.5, 1, 3), 15) << row;
+  for (int row = 0; row < 4; ++row) EXPECT_EQ(BoxEdges(X - 0.25, 3.5 + row, 0.5, 1, 3), 15) << row;
   EXPECT_EQ(BoxEdges(X - 0.25, 7.5, 0.5, 2, 3), 15);  // the fill down to the total depth
 }
 
@@ -428,10 +428,10 @@ TEST_F(WellDiagram, BandsMoveUpIntoFreeRoomBetweenThePasses) {
   state.SealSlack = state.SealOverflow = 0;
   EXPECT_EQ(Pass(true), BranchOutcome::Completed);
   // The measuring pass prints no table text, leader or separator.
-  EXPECT_EQ(AllTexts(), (std::vector<std::string>{
-                            "Description", "of String", "String", "Type", "Depth: From - To",
-                            "(ft)", "Description", "of Material", "Annular F", "Material",
-                            "Depth: From - To", "(ft)", "60 ft T.D."}));
+  EXPECT_EQ(AllTexts(), (std::vector<std::string>{"Description", "of String", "String", "Type",
+                                                  "Depth: From - To", "(ft)", "Description",
+                                                  "of Material", "Annular F", "Material",
+                                                  "Depth: From - To", "(ft)", "60 ft T.D."}));
   EXPECT_TRUE(Lines(1, kDotted).empty());
   ASSERT_EQ(state.SealTextRows.size(), 4u);
   const double tops[] = {3.5, 4.5, 9.3, 9.85}, slacks[] = {0, 0.75, 4.55, 0};

@@ -25,7 +25,6 @@ int Count(const RecordedDocument& document, const std::string& text) {
 }
 
 struct WellReport : ::testing::Test, testing_support::ReportBench {
-
   void SetUp() override {
     form.Load();
     form.LogType(2).SetValue(1);  // a new log: switched without a question

@@ -58,18 +58,17 @@ int MemoryFileSystem::Injected(Step step) {
   return 0;
 }
 
-void MemoryFileSystem::AddFolder(const std::string& path, mode_t mode, uid_t owner,
-                                 gid_t group) {
+void MemoryFileSystem::AddFolder(const std::string& path, mode_t mode, uid_t owner, gid_t group) {
   ASSERT_TRUE(Find(Parent(path))) << path;
-  nodes_[path] = std::make_shared<Node>(Node{Entry::Kind::Folder, "", mode, owner, group,
-                                             nextInode_++});
+  nodes_[path] =
+      std::make_shared<Node>(Node{Entry::Kind::Folder, "", mode, owner, group, nextInode_++});
 }
 
 void MemoryFileSystem::AddFile(const std::string& path, const std::string& bytes, mode_t mode,
                                uid_t owner, gid_t group) {
   ASSERT_TRUE(Find(Parent(path))) << path;
-  nodes_[path] = std::make_shared<Node>(Node{Entry::Kind::File, bytes, mode, owner, group,
-                                             nextInode_++});
+  nodes_[path] =
+      std::make_shared<Node>(Node{Entry::Kind::File, bytes, mode, owner, group, nextInode_++});
 }
 
 void MemoryFileSystem::AddHardLink(const std::string& existing, const std::string& path) {
@@ -79,15 +78,15 @@ void MemoryFileSystem::AddHardLink(const std::string& existing, const std::strin
 
 void MemoryFileSystem::AddSymbolicLink(const std::string& target, const std::string& path) {
   ASSERT_TRUE(Find(Parent(path))) << path;
-  nodes_[path] = std::make_shared<Node>(Node{Entry::Kind::SymbolicLink, target, 0777, uid, gid,
-                                             nextInode_++});
+  nodes_[path] =
+      std::make_shared<Node>(Node{Entry::Kind::SymbolicLink, target, 0777, uid, gid, nextInode_++});
 }
 
 std::optional<MemoryFileSystem::Entry> MemoryFileSystem::At(const std::string& path) const {
   std::shared_ptr<Node> node = Find(path);
   if (!node) return std::nullopt;
-  return Entry{node->kind, node->bytes, node->mode, node->owner, node->group, Links(*node),
-               node->inode};
+  return Entry{node->kind,  node->bytes,  node->mode, node->owner,
+               node->group, Links(*node), node->inode};
 }
 
 std::vector<std::string> MemoryFileSystem::Names(const std::string& folder) const {
@@ -127,8 +126,7 @@ bool MemoryFileSystem::Allowed(const Node& node, int want) const {
   return (static_cast<int>(bits) & want) == want;
 }
 
-int MemoryFileSystem::Resolve(const std::string& path, bool follow,
-                              std::string* canonical) const {
+int MemoryFileSystem::Resolve(const std::string& path, bool follow, std::string* canonical) const {
   if (path.empty()) return -ENOENT;
   std::deque<std::string> pending = Split(path);
   std::string current = "/";
@@ -211,9 +209,9 @@ int MemoryFileSystem::Open(const std::string& path, int flags, mode_t mode) {
     if (!create) return -ENOENT;
     if (int r = MayChange(Parent(canonical), nullptr); r < 0) return r;
     if (readOnly) return -EROFS;
-    node = std::make_shared<Node>(
-        Node{Entry::Kind::File, "", static_cast<mode_t>(mode & ~022 & 07777), uid, gid,
-             nextInode_++});
+    node =
+        std::make_shared<Node>(Node{Entry::Kind::File, "", static_cast<mode_t>(mode & ~022 & 07777),
+                                    uid, gid, nextInode_++});
     nodes_[canonical] = node;
   } else {
     if (exclusive) return -EEXIST;

@@ -20,8 +20,24 @@ class MemoryFileSystem : public logfile::FileSystem {
  public:
   // One kind of call each; an Open with O_CREAT counts as Create.
   enum class Step {
-    Open, Create, Status, LinkStatus, RealPath, MayWrite, FileStatus, Read, Write, Truncate,
-    Reserve, ChangeMode, ChangeOwner, Sync, Close, Rename, Remove, SyncFolder
+    Open,
+    Create,
+    Status,
+    LinkStatus,
+    RealPath,
+    MayWrite,
+    FileStatus,
+    Read,
+    Write,
+    Truncate,
+    Reserve,
+    ChangeMode,
+    ChangeOwner,
+    Sync,
+    Close,
+    Rename,
+    Remove,
+    SyncFolder
   };
 
   // Holds the folder "/" (0755, root's) and nothing else; the user is root.
@@ -30,8 +46,8 @@ class MemoryFileSystem : public logfile::FileSystem {
   // The user the calls are made for (root bypasses permissions, as on the real system).
   uid_t uid = 0;
   gid_t gid = 0;
-  bool readOnly = false;        // every change fails with EROFS
-  size_t capacity = SIZE_MAX;   // bytes that all files together may hold (ENOSPC beyond)
+  bool readOnly = false;       // every change fails with EROFS
+  size_t capacity = SIZE_MAX;  // bytes that all files together may hold (ENOSPC beyond)
 
   // Calls number `from` to `from + count - 1` (counted from 1) of step fail with error. A
   // failing Write first writes half of its bytes, as a failing disk may.

@@ -13,7 +13,7 @@ namespace testing_support {
 
 struct ShownPrompt {
   enum class Kind { MsgBox, InputBox, FileDialog } kind;
-  std::string text;   // message or prompt
+  std::string text;  // message or prompt
   std::string title;
   platform::MsgButtons buttons = platform::MsgButtons::OK;
   platform::MsgIcon icon = platform::MsgIcon::None;
