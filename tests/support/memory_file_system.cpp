@@ -296,27 +296,29 @@ long MemoryFileSystem::Write(int fd, const char* data, size_t size, off_t offset
   return injected ? -injected : static_cast<long>(size);
 }
 
-int MemoryFileSystem::Truncate(int fd, off_t size) {
-  if (int e = Injected(Step::Truncate)) return -e;
+int MemoryFileSystem::Grow(Step step, int fd, off_t size, Node** grown) {
+  if (int e = Injected(step)) return -e;
   OpenFile* file = Descriptor(fd);
   if (!file || (file->flags & O_ACCMODE) == O_RDONLY) return -EBADF;
   Node& node = *file->node;
   const size_t want = static_cast<size_t>(size);
   const size_t held = std::max(node.bytes.size(), node.reserved);
   if (want > held && want - held > capacity - std::min(capacity, Used())) return -ENOSPC;
-  node.bytes.resize(want, '\0');
+  *grown = &node;
+  return 0;
+}
+
+int MemoryFileSystem::Truncate(int fd, off_t size) {
+  Node* node = nullptr;
+  if (int r = Grow(Step::Truncate, fd, size, &node)) return r;
+  node->bytes.resize(static_cast<size_t>(size), '\0');
   return 0;
 }
 
 int MemoryFileSystem::Reserve(int fd, off_t size) {
-  if (int e = Injected(Step::Reserve)) return -e;
-  OpenFile* file = Descriptor(fd);
-  if (!file || (file->flags & O_ACCMODE) == O_RDONLY) return -EBADF;
-  Node& node = *file->node;
-  const size_t want = static_cast<size_t>(size);
-  const size_t held = std::max(node.bytes.size(), node.reserved);
-  if (want > held && want - held > capacity - std::min(capacity, Used())) return -ENOSPC;
-  node.reserved = std::max(node.reserved, want);
+  Node* node = nullptr;
+  if (int r = Grow(Step::Reserve, fd, size, &node)) return r;
+  node->reserved = std::max(node->reserved, static_cast<size_t>(size));
   return 0;
 }
 

@@ -132,6 +132,9 @@ class MemoryFileSystem : public logfile::FileSystem {
   void Fill(const Node& node, struct stat* status) const;
   nlink_t Links(const Node& node) const;
   OpenFile* Descriptor(int fd);
+  // The checks that making a file size bytes long, or setting room aside for them, share: the
+  // injected fault, a descriptor open for writing, room on the disk. 0 with *node, or -errno.
+  int Grow(Step step, int fd, off_t size, Node** node);
 
   std::map<std::string, std::shared_ptr<Node>> nodes_;
   std::map<int, OpenFile> open_;
