@@ -50,8 +50,8 @@ FILE* events = nullptr;
 std::mt19937 rng;
 std::string clipboardText;
 
-Atom atomProtocols, atomPing, atomPid, atomName, atomUtf8, atomState, atomModal, atomType,
-    atomMenu, atomDropDown, atomClipboard, atomTargets, atomTextPlain;
+Atom atomProtocols, atomPing, atomPid, atomName, atomUtf8, atomState, atomModal, atomType, atomMenu,
+    atomDropDown, atomClipboard, atomTargets, atomTextPlain;
 
 struct Shown {
   Window id = 0;
@@ -428,11 +428,16 @@ const std::vector<std::string>& PasteTexts() {
 std::string Quoted(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else if (c == '\t') out += "\\t";
-    else if (c == '"') out += "\\\"";
-    else out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '"')
+      out += "\\\"";
+    else
+      out += c;
   }
   if (out.size() > 40) out = out.substr(0, 37) + "...";
   return out + "\"";
@@ -479,8 +484,8 @@ void Step(long n, const std::vector<Shown>& shown, const Shown& main) {
   } else if (what < 30 && top.title == "Log Report Scale") {
     // A scale typed and taken (the page count question that follows takes Return for Yes), since
     // random keys seldom make a number before the box closes.
-    static const std::vector<std::string> scales = {"5", "10", "20", "2", "2.5", "50", "100",
-                                                    "0", "-5", "abc", ""};
+    static const std::vector<std::string> scales = {"5",   "10", "20", "2",   "2.5", "50",
+                                                    "100", "0",  "-5", "abc", ""};
     const std::string& scale = Pick(scales);
     Focus(top);
     TypeText(scale);
@@ -493,8 +498,8 @@ void Step(long n, const std::vector<Shown>& shown, const Shown& main) {
     int x = main.x + (60 + 1260) / 15;
     int y = main.y + kMenuBar + (360 + 720 + 540 * (row - 1) + 150) / 15;
     // Depths of a few pages: a report of thousands of pages, once confirmed, takes minutes.
-    static const std::vector<std::string> depths = {"5", "10", "2.5", "12.5", "0", "-3",
-                                                    "100", "7.", "30", "4", "1.e1", "-0"};
+    static const std::vector<std::string> depths = {"5",   "10", "2.5", "12.5", "0",    "-3",
+                                                    "100", "7.", "30",  "4",    "1.e1", "-0"};
     std::string depth = Pick(depths);
     Focus(top);
     Click(x, y, 1);
@@ -549,8 +554,8 @@ void Step(long n, const std::vector<Shown>& shown, const Shown& main) {
       PressKeysym(XK_Insert, true);
     else
       PressKeysym(XK_v, false, true);
-    Log(prefix + "paste " + Quoted(clipboardText) + (shiftInsert ? " (Shift+Insert)" : " (Ctrl+V)") +
-        " into \"" + top.title + "\"");
+    Log(prefix + "paste " + Quoted(clipboardText) +
+        (shiftInsert ? " (Shift+Insert)" : " (Ctrl+V)") + " into \"" + top.title + "\"");
   } else if (what < 96) {
     Focus(top);
     struct Command {
@@ -558,12 +563,12 @@ void Step(long n, const std::vector<Shown>& shown, const Shown& main) {
       const char* name;
     };
     static const std::vector<Command> commands = {
-        {XK_f, XK_o, "File > Open"},       {XK_f, XK_s, "File > Save"},
-        {XK_f, XK_a, "File > Save As"},    {XK_f, XK_p, "File > Print"},
-        {XK_f, XK_p, "File > Print"},      {XK_h, XK_b, "Help > Background"},
-        {XK_f, XK_s, "File > Save"},       {XK_f, XK_o, "File > Open"},
+        {XK_f, XK_o, "File > Open"},         {XK_f, XK_s, "File > Save"},
+        {XK_f, XK_a, "File > Save As"},      {XK_f, XK_p, "File > Print"},
+        {XK_f, XK_p, "File > Print"},        {XK_h, XK_b, "Help > Background"},
+        {XK_f, XK_s, "File > Save"},         {XK_f, XK_o, "File > Open"},
         {XK_h, XK_i, "Help > Instructions"}, {XK_h, XK_s, "Help > Strata Pattern Legend"},
-        {XK_h, XK_l, "Help > License"},    {XK_h, XK_a, "Help > About"},
+        {XK_h, XK_l, "Help > License"},      {XK_h, XK_a, "Help > About"},
     };
     const Command& c = Pick(commands);
     std::set<Window> before;
@@ -588,8 +593,7 @@ void Step(long n, const std::vector<Shown>& shown, const Shown& main) {
 
 void DumpStacks(const std::string& out) {
   std::string command = "command -v gdb >/dev/null && timeout 60 gdb -batch -p " +
-                        std::to_string(program) + " -ex bt >'" + out +
-                        "/hang-backtrace.txt' 2>&1";
+                        std::to_string(program) + " -ex bt >'" + out + "/hang-backtrace.txt' 2>&1";
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "no backtrace of the hang\n");
 }
 
@@ -612,12 +616,18 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if (a == "--") break;
     if (i + 1 >= argc) return Usage();
-    if (a == "--seed") seed = std::strtoul(argv[++i], nullptr, 10);
-    else if (a == "--seconds") seconds = std::atof(argv[++i]);
-    else if (a == "--events") maxEvents = std::atol(argv[++i]);
-    else if (a == "--hang") hang = std::atof(argv[++i]);
-    else if (a == "--out") out = argv[++i];
-    else return Usage();
+    if (a == "--seed")
+      seed = std::strtoul(argv[++i], nullptr, 10);
+    else if (a == "--seconds")
+      seconds = std::atof(argv[++i]);
+    else if (a == "--events")
+      maxEvents = std::atol(argv[++i]);
+    else if (a == "--hang")
+      hang = std::atof(argv[++i]);
+    else if (a == "--out")
+      out = argv[++i];
+    else
+      return Usage();
   }
   if (i + 1 >= argc || out.empty()) return Usage();
   char** command = argv + i + 1;
