@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds Corvane and runs every test: the suites, the log file reader's fuzzer, then the whole
-# suite again under the address and undefined-behaviour sanitizers, and the sanitized program
-# under random input on Xvfb (RANDOM_INPUT_SEED runs a given seed again).
+# Builds Corvane and runs every test: the layout check of the sources, the suites, the log file
+# reader's fuzzer, then the whole suite again under the address and undefined-behaviour
+# sanitizers, and the sanitized program under random input on Xvfb (RANDOM_INPUT_SEED runs a
+# given seed again).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 jobs="$(nproc)"
+
+# The sources are laid out as .clang-format says (scripts/format_check.sh --fix lays them out).
+"$root/scripts/format_check.sh"
 
 # The benchmarks are built here, not run, so that they keep compiling; they are measured in a
 # Release build (see bench/CMakeLists.txt).
