@@ -30,11 +30,31 @@ with_display() {
   return "$status"
 }
 
+# Stops the script when a tool it needs is not installed.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
+  done
+}
+
 MENU_BAR=18  # pixels above the client area of the main window
 
 main_window() {
   timeout 30 xdotool search --sync --onlyvisible --name '^Corvane - Geologic Log Reporting$' |
     head -n 1
+}
+
+# Starts the program in the background (its process in program_pid) and waits for its main
+# window (its id in main) and the first paint. The program ends with the script, unless
+# program_pid has been emptied because it has already ended.
+start_program() {
+  "$1" &
+  program_pid=$!
+  trap '[ -z "${program_pid:-}" ] || { kill "$program_pid"; wait "$program_pid"; } 2>/dev/null || true' EXIT
+  main="$(main_window)"
+  [ -n "$main" ] || { echo "no main window"; exit 1; }
+  sleep 0.5  # the first paint
 }
 
 # Clicks the point (x, y) twips inside the Header or Data frame, which stand at (60, 360) twips

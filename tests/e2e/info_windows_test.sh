@@ -7,12 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 inner() {
   local program="$1" out="$2"
-  "$program" &
-  program_pid=$!
-  trap 'kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true' EXIT
-  local main
-  main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvane - Geologic Log Reporting$' | head -n 1)"
-  sleep 0.5
+  start_program "$program"
   # Help menu letter, caption of the window it opens, name of the screenshot.
   local cases=(
     "b|Corvane - Background|background"

@@ -5,11 +5,9 @@
 # Both files are compared with what the log holds. Every step waits for its window or its file.
 # Arguments: the program, the build folder.
 set -euo pipefail
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
-done
 
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+require_tools Xvfb xdotool
 
 # Row i of the lithology table: the top of its cells in twips.
 row_top() { echo $((720 + 540 * ($1 - 1))); }
@@ -57,12 +55,8 @@ file_dialog() {
   xdotool windowfocus --sync "$dialog"  # no window manager here gives it the keyboard
 }
 
-start_program() {
-  "$program" &
-  program_pid=$!
-  main="$(main_window)"
-  [ -n "$main" ] || { echo "no main window"; exit 1; }
-  sleep 0.5  # the first paint
+start() {
+  start_program "$program"
   xdotool windowfocus --sync "$main"
 }
 
@@ -70,10 +64,7 @@ inner() {
   program="$1"
   dir="$2"
   cd "$dir"
-  program_pid=""
-  trap '[ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true' EXIT
-
-  start_program
+  start
   # Header: the focus starts in the boring number.
   xdotool type --delay 5 'B-7'
   xdotool key Tab
@@ -117,7 +108,7 @@ inner() {
   wait "$program_pid" || true
   program_pid=""
 
-  start_program
+  start
   file_dialog o 'Open Corvane File'
   xdotool type --delay 5 "$dir/boring"
   xdotool key Return

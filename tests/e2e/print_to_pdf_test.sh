@@ -4,20 +4,13 @@
 # the PDF written holds the report of the log typed. Every step waits for its window or file.
 # Arguments: the program, the build folder.
 set -euo pipefail
-for tool in Xvfb xdotool pdftotext; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
-done
 
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+require_tools Xvfb xdotool pdftotext
 
 inner() {
   local program="$1" dir="$2"
-  "$program" &
-  program_pid=$!
-  trap 'kill "$program_pid" 2>/dev/null || true' EXIT
-  main="$(main_window)"
-  [ -n "$main" ] || { echo "no main window"; exit 1; }
-  sleep 0.5  # the first paint
+  start_program "$program"
   xdotool windowfocus --sync "$main"
   xdotool type --delay 5 'B-9'  # the focus starts in the boring number
   click_tab 170                 # Sub-Surface Data

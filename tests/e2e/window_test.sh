@@ -3,24 +3,16 @@
 # screenshot into the build folder and checks the window's outer size (9600 x 7800 twips).
 # Arguments: the program, the build folder.
 set -euo pipefail
-for tool in Xvfb xdotool xwininfo import; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
-done
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+require_tools Xvfb xdotool xwininfo import
 
 # Runs inside the X server that with_display starts.
 inner() {
   local program="$1" shot="$2"
-  "$program" &
-  program_pid=$!
-  trap 'kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true' EXIT
-  local id
-  id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvane - Geologic Log Reporting$' | head -n 1)"
-  [ -n "$id" ] || { echo "no main window"; exit 1; }
-  sleep 0.5  # let the first paint finish before the picture
+  start_program "$program"
   import -window root "$shot"
   local info width height
-  info="$(xwininfo -id "$id")"
+  info="$(xwininfo -id "$main")"
   width="$(sed -n 's/^ *Width: *//p' <<<"$info")"
   height="$(sed -n 's/^ *Height: *//p' <<<"$info")"
   echo "main window: ${width} x ${height} px, screenshot: $shot"
