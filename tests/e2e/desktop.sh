@@ -38,6 +38,14 @@ require_tools() {
   done
 }
 
+# Makes the run's own folder, dir, removed when the script ends, and sends what Qt keeps of the
+# file dialog (its folders, its history) there, never to the settings of whoever runs the tests.
+make_run_folder() {
+  dir="$(mktemp -d "/tmp/corvane-$1.XXXXXX")"
+  trap 'rm -rf "$dir"' EXIT
+  export XDG_CONFIG_HOME="$dir/config"
+}
+
 MENU_BAR=18  # pixels above the client area of the main window
 
 main_window() {

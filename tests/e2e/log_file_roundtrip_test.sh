@@ -128,11 +128,7 @@ if [ "${1:-}" = --inner ]; then
 fi
 
 program="$(realpath "$1")"
-dir="$(mktemp -d /tmp/corvane-roundtrip.XXXXXX)"
-trap 'rm -rf "$dir"' EXIT
-# What Qt keeps of the file dialog (its folders, its history) goes to this run's folder, never
-# to the settings of whoever runs the tests.
-export XDG_CONFIG_HOME="$dir/config"
+make_run_folder roundtrip
 with_display bash "$0" --inner "$program" "$dir"
 
 # The log as saved, lines ending in CR LF.

@@ -42,11 +42,7 @@ if [ "${1:-}" = --inner ]; then
 fi
 
 program="$(realpath "$1")"
-dir="$(mktemp -d /tmp/corvane-print.XXXXXX)"
-trap 'rm -rf "$dir"' EXIT
-# What Qt keeps of the file dialog (its folders, its history) goes to this run's folder, never
-# to the settings of whoever runs the tests.
-export XDG_CONFIG_HOME="$dir/config"
+make_run_folder print
 # No print server: the report goes to the PDF named in the save dialog, never to a printer.
 CUPS_SERVER="$dir/no-cups.sock" with_display bash "$0" --inner "$program" "$dir"
 # The layout keeps the words of a line together (the spaced title and the double blanks of
