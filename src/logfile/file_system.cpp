@@ -117,6 +117,21 @@ bool ReadOpenFile(FileSystem& fs, int fd, std::string* data, std::string* reason
   return ReadToEnd(fs, fd, static_cast<size_t>(status.st_size), data, reason);
 }
 
+// Opens the file at path with flags, non-blocking so that a named pipe cannot hang the window,
+// and reads the whole of it into *data (as ReadOpenFile does); its descriptor is then left open
+// in *fd. Fails with the reason in *reason, the file closed.
+bool OpenAndRead(FileSystem& fs, const std::string& path, int flags, bool writing, int* fd,
+                 std::string* data, std::string* reason) {
+  *fd = fs.Open(path, flags | O_CLOEXEC | O_NONBLOCK, 0);
+  if (*fd < 0) {
+    *reason = Reason(-*fd, writing);
+    return false;
+  }
+  if (ReadOpenFile(fs, *fd, data, reason)) return true;
+  fs.Close(*fd);
+  return false;
+}
+
 // Writes all of bytes at the start of fd: 0, or -errno.
 int WriteAll(FileSystem& fs, int fd, std::string_view bytes) {
   size_t done = 0;
@@ -179,18 +194,14 @@ int WriteNewFile(FileSystem& fs, const std::string& target, std::string_view byt
 bool WriteInPlace(FileSystem& fs, const std::string& target, std::string_view bytes,
                   std::string* reason, OldFile* left) {
   *left = OldFile::Kept;
-  const int fd = fs.Open(target, O_RDWR | O_CLOEXEC | O_NONBLOCK, 0);
-  if (fd < 0) {
-    *reason = Reason(-fd, true);
-    return false;
-  }
+  int fd;
+  std::string oldBytes;
+  if (!OpenAndRead(fs, target, O_RDWR, true, &fd, &oldBytes, reason)) return false;
   auto fail = [&](std::string why) {
     fs.Close(fd);
     *reason = std::move(why);
     return false;
   };
-  std::string oldBytes, why;
-  if (!ReadOpenFile(fs, fd, &oldBytes, &why)) return fail(std::move(why));
   // With the room set aside first, a full disk refuses the save before a byte is changed.
   if (int r = fs.Reserve(fd, static_cast<off_t>(bytes.size())); r < 0)
     return fail(Reason(-r, true));
@@ -267,19 +278,9 @@ int SystemFileSystem::SyncFolder(const std::string& path) {
 
 bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* contents,
                    std::string* reason) {
-  // Non-blocking, so that choosing a named pipe cannot hang the window.
-  const int fd = fs.Open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
-  if (fd < 0) {
-    *reason = Reason(-fd, false);
-    return false;
-  }
-  auto fail = [&](std::string why) {
-    fs.Close(fd);
-    *reason = std::move(why);
-    return false;
-  };
-  std::string data, why;
-  if (!ReadOpenFile(fs, fd, &data, &why)) return fail(std::move(why));
+  int fd;
+  std::string data;
+  if (!OpenAndRead(fs, path, O_RDONLY, false, &fd, &data, reason)) return false;
   fs.Close(fd);
   *contents = std::move(data);
   return true;
