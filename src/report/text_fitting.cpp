@@ -178,7 +178,6 @@ int CountWrappedLines(platform::Printer& printer, const std::string& text, doubl
 void PrintText(platform::Printer& printer, const std::string& text, double x, double y,
                double width, bool wrap, char align) {
   printer.SetCurrentY(y);
-  PrefixMeasure measure(printer);
   if (!wrap) {
     const int sides = align == 'C' ? 2 : 1;
     std::string line =
@@ -187,6 +186,7 @@ void PrintText(platform::Printer& printer, const std::string& text, double x, do
     printer.Print(line, true);
     return;
   }
+  PrefixMeasure measure(printer);
   const std::string padded = PadEmptyLines(text);
   size_t begin = 0, end = padded.size();
   while (begin < end) {
