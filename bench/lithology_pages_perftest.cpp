@@ -68,7 +68,8 @@ struct WindowAtScale {
   testing_support::AnsweringDesktop desktop;
   entry::Form1 form{desktop};
   explicit WindowAtScale(const char* scale) {
-    desktop.inputAnswer = scale;
+    // Not = scale: GCC 12 at -O3 warns falsely (-Wrestrict) on assigning a char pointer here.
+    desktop.inputAnswer = std::string(scale);
     form.Load();
   }
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds Corvane and runs every test: the layout check of the sources, the suites, the log file
-# reader's fuzzer, then the whole suite again under the address and undefined-behaviour
-# sanitizers, and the sanitized program under random input on Xvfb (RANDOM_INPUT_SEED runs a
-# given seed again).
+# Builds Corvane and runs every test: the layout check of the sources, the suites, the suites
+# again in a Release build, the log file reader's fuzzer, then the whole suite again under the
+# address and undefined-behaviour sanitizers, and the sanitized program under random input on
+# Xvfb (RANDOM_INPUT_SEED runs a given seed again).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -17,6 +17,14 @@ cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVA
       -DCORVANE_BENCHMARKS=ON >/dev/null
 cmake --build "$root/build-test" -j "$jobs"
 ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs"
+
+# The Release build (-O3) with warnings as errors: GCC warns there of what it sees only when it
+# inlines. Its suites take seconds and catch what the optimizer alone brings out; the end-to-end
+# scripts have run on the program above.
+cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_WERROR=ON \
+      -DCORVANE_BENCHMARKS=ON >/dev/null
+cmake --build "$root/build-release" -j "$jobs"
+ctest --test-dir "$root/build-release" --output-on-failure -j "$jobs" -LE e2e
 
 if [ -x "$root/scripts/fuzz.sh" ]; then
   "$root/scripts/fuzz.sh"

@@ -224,7 +224,8 @@ TEST_F(LogTypes, TestPitEmptiesThePenetrationTextsOfEveryRecord) {
   for (int k = 1; k <= 12; ++k) {
     EXPECT_EQ(form.LithologyRecords(k).Penetration, "") << k;
     EXPECT_EQ(form.LithologyRecords(k).Rate, "") << k;
-    EXPECT_EQ(form.LithologyRecords(k).Remarks, "r" + std::to_string(k)) << k;
+    // Not "r" + ...: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal before a string here.
+    EXPECT_EQ(form.LithologyRecords(k).Remarks, std::string("r") + std::to_string(k)) << k;
     EXPECT_EQ(form.LithologyRecords(k).ToDepth, 5.0 * k) << k;
   }
   EXPECT_EQ(form.RecordCount, 12);

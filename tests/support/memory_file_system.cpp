@@ -150,7 +150,8 @@ int MemoryFileSystem::Resolve(const std::string& path, bool follow, std::string*
       if (++hops > 40) return -ELOOP;
       std::deque<std::string> target = Split(node->bytes);
       pending.insert(pending.begin(), target.begin(), target.end());
-      if (!node->bytes.empty() && node->bytes[0] == '/') current = "/";
+      // Not = "/": GCC 12 at -O3 warns falsely (-Wrestrict) on assigning a literal here.
+      if (!node->bytes.empty() && node->bytes[0] == '/') current = std::string("/");
       continue;
     }
     if (!node && !last) return -ENOENT;
