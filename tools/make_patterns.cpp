@@ -208,8 +208,10 @@ Tile Scattered(const std::string& code, double black,
                const std::vector<std::pair<double, Mark>>& marksPerSquareInch) {
   Tile t(kWidth, kHeight);
   Random rng(code);
-  for (const auto& [density, mark] : marksPerSquareInch)
-    Scatter(t, rng, PerTile(t, density), [&](Random&) { return mark; });
+  for (const auto& [density, mark] : marksPerSquareInch) {
+    const Mark& shape = mark;  // clang 14 cannot capture a structured binding
+    Scatter(t, rng, PerTile(t, density), [&](Random&) { return shape; });
+  }
   DotsToShare(t, rng, black);
   return t;
 }

@@ -640,15 +640,15 @@ class PictureWidget : public QWidget {
     svg_.reset();
     image_ = QImage();
     if (auto bytes = platform::FindResource(name)) {
-      const QByteArray data(bytes->data(), static_cast<qsizetype>(bytes->size()));
+      const QByteArray picture(bytes->data(), static_cast<qsizetype>(bytes->size()));
       if (name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0) {
-        svg_ = std::make_unique<QSvgRenderer>(data);
+        svg_ = std::make_unique<QSvgRenderer>(picture);
         if (svg_->isValid())
-          svgSize_ = SvgNaturalSize(data, *svg_);
+          svgSize_ = SvgNaturalSize(picture, *svg_);
         else
           svg_.reset();
       } else {
-        image_.loadFromData(data);
+        image_.loadFromData(picture);
       }
     }
     update();

@@ -376,7 +376,8 @@ TEST_F(LithologyPages, ACutTextStopsABlankShortOfItsNeighbour) {
       ++units;
       EXPECT_NEAR(op->y, y, kEps);
       EXPECT_GE(op->x, column.from + blank9 - kEps) << op->text;
-      EXPECT_LE(op->x + op->text.size() * blank9, column.to - blank9 + kEps) << op->text;
+      EXPECT_LE(op->x + static_cast<double>(op->text.size()) * blank9, column.to - blank9 + kEps)
+          << op->text;
       EXPECT_LT(op->text.size(), 21u);
     }
     EXPECT_EQ(units, 3);
@@ -385,8 +386,9 @@ TEST_F(LithologyPages, ACutTextStopsABlankShortOfItsNeighbour) {
   ASSERT_NE(date, nullptr);
   for (const DrawOp* op : Ops(DrawOp::Kind::Text, 2)) {
     if (op->text.rfind(" GGG", 0) != 0) continue;
-    EXPECT_LE(op->x + op->text.size() * char10, date->x - char10 + kEps);
-    EXPECT_GT(op->x + (op->text.size() + 2) * char10, date->x - char10);  // no more cut
+    EXPECT_LE(op->x + static_cast<double>(op->text.size()) * char10, date->x - char10 + kEps);
+    EXPECT_GT(op->x + static_cast<double>(op->text.size() + 2) * char10,
+              date->x - char10);  // no more cut
   }
 
   form.Units.SetText("m");
@@ -438,7 +440,9 @@ TEST_F(LithologyPages, ARowPrintsItsDepthsRightAlignedAndItsTextsInTheirColumns)
     std::string text;
     double x;
   };
-  auto right = [](double edge, const std::string& s) { return edge - s.size() * 0.0625; };
+  auto right = [](double edge, const std::string& s) {
+    return edge - static_cast<double>(s.size()) * 0.0625;
+  };
   for (const Expect& e :
        {Expect{" ", kC + 0.7}, Expect{"0.00", right(kC + 0.7, "0.00")},
         Expect{"2.50", right(kC + 1.15, "2.50")}, Expect{"97.50", right(kC + 1.65, "97.50")},

@@ -74,7 +74,7 @@ TEST(PatternStore, EveryPictureHasItsSizeRepeatAndShareOfBlack) {
           repeats = false;
       }
     EXPECT_TRUE(repeats);
-    EXPECT_NEAR(100.0 * black / (96 * 1920), e.black, 1.5);
+    EXPECT_NEAR(100.0 * static_cast<double>(black) / (96 * 1920), e.black, 1.5);
     if (e.repeatX) {
       // and at no smaller repeat: one of 96 across shows no repeat within the picture
       EXPECT_EQ(SmallestRepeat(*picture, true), e.repeatX == 96 ? 0 : e.repeatX);

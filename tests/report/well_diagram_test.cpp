@@ -470,7 +470,7 @@ TEST_F(WellDiagram, TextsThatStillDoNotFitGiveTheNoticeOnce) {
   DrawOp shown = Text(notice);
   const double band8 = 3.5 + 7 * 0.85;
   EXPECT_NEAR(shown.y, band8 + 0.05, kEps);
-  EXPECT_NEAR(shown.x, L + 2.9 - notice.size() * 7 / 144.0, kEps);
+  EXPECT_NEAR(shown.x, L + 2.9 - static_cast<double>(notice.size() * 7) / 144.0, kEps);
   EXPECT_TRUE(shown.font.bold);
   EXPECT_TRUE(shown.font.italic);
   EXPECT_EQ(shown.font.size, 7);
