@@ -45,44 +45,50 @@ struct LithologyCase {
 
 // clang-format off
 const LithologyCase kLithologyCases[] = {
-    // 1: a depth below an empty row.
-    {"1 new log, row 3", {}, 1, 3, "5", Outcome::ClearWithBeep, nullptr, 0},
-    {"1 record n + 2", {5, 10, 15}, 1, 5, "50", Outcome::ClearWithBeep, nullptr, 0},
-    {"1 page 2 below an empty row", {5, 10, 15}, 2, 1, "50", Outcome::ClearWithBeep, nullptr, 0},
-    // 2 to 5: one record.
-    {"2 new log, row 1 left empty", {}, 1, 1, "", Outcome::Clear, nullptr, 0},
-    {"2 one record, far row left empty", {10}, 1, 6, "", Outcome::Clear, nullptr, 0},
-    {"3 new log, row 1", {}, 1, 1, "10", Outcome::Accept, "0", 1},
-    {"3 one record, row 1 changed", {10}, 1, 1, "4.25", Outcome::Accept, "0", 1},
-    {"4 one record, row 2", {12.5}, 1, 2, "15", Outcome::Accept, "12.5", 2},
-    {"4 new log, row 2 first", {}, 1, 2, "7", Outcome::Accept, "0", 2},
-    {"5 new log, row 1 zero", {}, 1, 1, "0", Outcome::Refuse, nullptr, 0},
-    {"5 one record, row 1 a bare point", {10}, 1, 1, ".", Outcome::Refuse, nullptr, 0},
-    {"5 row 2 equal to record 1", {10}, 1, 2, "10", Outcome::Refuse, nullptr, 0},
-    {"5 row 2 above record 1", {10}, 1, 2, "5", Outcome::Refuse, nullptr, 0},
-    // 6 and 7: record 1 of several.
-    {"6 row 1 below record 2", {5, 10, 15}, 1, 1, "9.99", Outcome::Accept, "0", 3},
-    {"6 row 1 emptied is depth 0", {5, 10, 15}, 1, 1, "", Outcome::Accept, "0", 3},
-    {"7 row 1 equal to record 2", {5, 10, 15}, 1, 1, "10", Outcome::Refuse, nullptr, 0},
-    {"7 row 1 beyond record 2", {5, 10, 15}, 1, 1, "12", Outcome::Refuse, nullptr, 0},
-    // 8 and 9: a record with records on both sides.
-    {"8 between its neighbours", {5, 10, 15}, 1, 2, "7.50", Outcome::Accept, "5", 3},
-    {"8 on page 2", {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60}, 2, 1, "52", Outcome::Accept,
-     "50", 12},
-    {"9 equal to the record above", {5, 10, 15}, 1, 2, "5", Outcome::Refuse, nullptr, 0},
-    {"9 equal to the record below", {5, 10, 15}, 1, 2, "15", Outcome::Refuse, nullptr, 0},
-    {"9 emptied", {5, 10, 15}, 1, 2, "", Outcome::Refuse, nullptr, 0},
-    // 10 to 12: the last record and the row after it.
-    {"10 last record emptied", {5, 10, 15}, 1, 3, "", Outcome::Clear, nullptr, 0},
-    {"10 next row left empty", {5, 10, 15}, 1, 4, "", Outcome::Clear, nullptr, 0},
-    {"11 last record deepened", {5, 10, 15}, 1, 3, "40", Outcome::Accept, "10", 3},
-    {"11 next record", {5, 10, 15}, 1, 4, "15.5", Outcome::Accept, "15", 4},
-    {"11 next record on the next page", {5, 10, 15, 20, 25, 30, 35, 40, 45, 50}, 2, 1, "60",
-     Outcome::Accept, "50", 11},
-    {"12 last record equal to the one above", {5, 10, 15}, 1, 3, "10", Outcome::Refuse, nullptr,
-     0},
-    {"12 next record equal to the last", {5, 10, 15}, 1, 4, "15", Outcome::Refuse, nullptr, 0},
-    {"12 next record above the last", {5, 10, 15}, 1, 4, "3", Outcome::Refuse, nullptr, 0},
+    // A depth below an empty row.
+    {"below an empty row: new log, row 3", {}, 1, 3, "5", Outcome::ClearWithBeep, nullptr, 0},
+    {"below an empty row: record n + 2", {5, 10, 15}, 1, 5, "50", Outcome::ClearWithBeep,
+     nullptr, 0},
+    {"below an empty row: page 2", {5, 10, 15}, 2, 1, "50", Outcome::ClearWithBeep, nullptr, 0},
+    // One record (a new log holds one blank record): left empty, accepted in row 1 or 2, refused.
+    {"one record, left empty: new log, row 1", {}, 1, 1, "", Outcome::Clear, nullptr, 0},
+    {"one record, left empty: a far row", {10}, 1, 6, "", Outcome::Clear, nullptr, 0},
+    {"one record, row 1 accepted: new log", {}, 1, 1, "10", Outcome::Accept, "0", 1},
+    {"one record, row 1 accepted: changed", {10}, 1, 1, "4.25", Outcome::Accept, "0", 1},
+    {"one record, row 2 accepted: after record 1", {12.5}, 1, 2, "15", Outcome::Accept, "12.5", 2},
+    {"one record, row 2 accepted: new log, row 2 first", {}, 1, 2, "7", Outcome::Accept, "0", 2},
+    {"one record, refused: new log, row 1 zero", {}, 1, 1, "0", Outcome::Refuse, nullptr, 0},
+    {"one record, refused: row 1 a bare point", {10}, 1, 1, ".", Outcome::Refuse, nullptr, 0},
+    {"one record, refused: row 2 equal to record 1", {10}, 1, 2, "10", Outcome::Refuse, nullptr, 0},
+    {"one record, refused: row 2 above record 1", {10}, 1, 2, "5", Outcome::Refuse, nullptr, 0},
+    // Record 1 of several: accepted or refused.
+    {"record 1 accepted: below record 2", {5, 10, 15}, 1, 1, "9.99", Outcome::Accept, "0", 3},
+    {"record 1 accepted: emptied is depth 0", {5, 10, 15}, 1, 1, "", Outcome::Accept, "0", 3},
+    {"record 1 refused: equal to record 2", {5, 10, 15}, 1, 1, "10", Outcome::Refuse, nullptr, 0},
+    {"record 1 refused: beyond record 2", {5, 10, 15}, 1, 1, "12", Outcome::Refuse, nullptr, 0},
+    // A record with records on both sides: accepted or refused.
+    {"middle record accepted: between its neighbours", {5, 10, 15}, 1, 2, "7.50", Outcome::Accept,
+     "5", 3},
+    {"middle record accepted: on page 2", {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60}, 2, 1,
+     "52", Outcome::Accept, "50", 12},
+    {"middle record refused: equal to the record above", {5, 10, 15}, 1, 2, "5", Outcome::Refuse,
+     nullptr, 0},
+    {"middle record refused: equal to the record below", {5, 10, 15}, 1, 2, "15", Outcome::Refuse,
+     nullptr, 0},
+    {"middle record refused: emptied", {5, 10, 15}, 1, 2, "", Outcome::Refuse, nullptr, 0},
+    // The last record and the row after it: left empty, accepted or refused.
+    {"last record, left empty: emptied", {5, 10, 15}, 1, 3, "", Outcome::Clear, nullptr, 0},
+    {"last record, left empty: the next row", {5, 10, 15}, 1, 4, "", Outcome::Clear, nullptr, 0},
+    {"last record accepted: deepened", {5, 10, 15}, 1, 3, "40", Outcome::Accept, "10", 3},
+    {"last record accepted: the next record", {5, 10, 15}, 1, 4, "15.5", Outcome::Accept, "15", 4},
+    {"last record accepted: the next record on the next page",
+     {5, 10, 15, 20, 25, 30, 35, 40, 45, 50}, 2, 1, "60", Outcome::Accept, "50", 11},
+    {"last record refused: equal to the one above", {5, 10, 15}, 1, 3, "10", Outcome::Refuse,
+     nullptr, 0},
+    {"last record refused: the next record equal to the last", {5, 10, 15}, 1, 4, "15",
+     Outcome::Refuse, nullptr, 0},
+    {"last record refused: the next record above the last", {5, 10, 15}, 1, 4, "3",
+     Outcome::Refuse, nullptr, 0},
     // A paste can bring what keys cannot: a negative depth never passes.
     {"pasted negative, row 1 of several", {5, 10, 15}, 1, 1, "-5", Outcome::Refuse, nullptr, 0},
     {"pasted negative beyond range", {5, 10, 15}, 1, 1, "-1e999", Outcome::Refuse, nullptr, 0},
@@ -224,6 +230,31 @@ TEST(LithologyDepthCheck, RefusedLastRowIsClearedWhenTheFocusComesBack) {
   EXPECT_EQ(form.LithologyRecords(1).ToDepth, 5);
 }
 
+// Row 10, the last row of a page, holds its refusal like any other row.
+TEST(LithologyDepthCheck, RefusalOfRow10BouncesWithoutCheckingTheCellMovedTo) {
+  LithologyWindow w({5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60});
+  Form1& form = w.form;
+  Edit(form.ToDepth(10), "70");
+  Focus(form.ToDepth(1));  // shows 5: its own check would accept it and end the refusal
+  EXPECT_EQ(form.ActiveControl(), &form.ToDepth(10));
+  EXPECT_EQ(form.ToDepth(10).Text(), "");
+  EXPECT_EQ(form.ToDepth(1).Text(), "5");
+  EXPECT_EQ(w.desktop.beeps, 2) << "the move out of row 1 checked row 10 again, emptied now";
+  EXPECT_EQ(form.LithologyRecords(10).ToDepth, 50) << "a refusal never touches the record";
+
+  Focus(form.ToDepth(9));
+  EXPECT_EQ(form.ActiveControl(), &form.ToDepth(10));
+  EXPECT_EQ(w.desktop.beeps, 4);
+
+  form.ToDepth(10).UserSetText("52");
+  Focus(form.ToDepth(9));
+  EXPECT_EQ(form.ActiveControl(), &form.ToDepth(9));
+  EXPECT_EQ(form.FromDepth(10).Text(), "45");
+  EXPECT_EQ(form.LithologyRecords(10).ToDepth, 52);
+  EXPECT_EQ(form.LithologyRecords(11).FromDepth, 52);
+  EXPECT_EQ(w.desktop.beeps, 4);
+}
+
 // Enter or Tab from a To cell lands in the row's strata cell, whose pick list would take the
 // focus at once: the refused cell must still get it back, and the pick list stays closed.
 TEST(LithologyDepthCheck, RefusalWinsOverThePickListOfTheCellMovedTo) {
@@ -274,56 +305,41 @@ struct WellCase {
   const char* fromNext;  // From(row + 1) of an accepted depth, when it is set
 };
 
+// clang-format off
 const WellCase kWellCases[] = {
-    {"row 1: 1 left empty", {{2, "10"}}, 1, "", Outcome::Clear, nullptr, nullptr},
-    {"row 1: 2 row 2 empty", {}, 1, "7", Outcome::Accept, "0", nullptr},
-    {"row 1: 2 zero while row 2 is empty", {{3, "4"}}, 1, "0", Outcome::Accept, "0", nullptr},
-    {"row 1: 3 below row 2", {{2, "10"}}, 1, "4.0", Outcome::Accept, "0", "4.0"},
-    {"row 1: 4 zero", {{2, "10"}}, 1, "0", Outcome::Refuse, nullptr, nullptr},
-    {"row 1: 4 equal to row 2", {{2, "10"}}, 1, "10", Outcome::Refuse, nullptr, nullptr},
-    {"row 1: 4 beyond row 2", {{2, "10"}}, 1, "12", Outcome::Refuse, nullptr, nullptr},
-    {"row 5: 1 it and row 6 empty", {{4, "8"}}, 5, "", Outcome::Clear, nullptr, nullptr},
-    {"row 5: 2 below an empty row",
-     {{3, "6"}, {6, "12"}},
-     5,
-     "9",
-     Outcome::ClearWithBeep,
-     nullptr,
+    {"row 1, left empty", {{2, "10"}}, 1, "", Outcome::Clear, nullptr, nullptr},
+    {"row 1, accepted: row 2 empty", {}, 1, "7", Outcome::Accept, "0", nullptr},
+    {"row 1, accepted: zero, row 2 empty", {{3, "4"}}, 1, "0", Outcome::Accept, "0", nullptr},
+    {"row 1, chained: below row 2", {{2, "10"}}, 1, "4.0", Outcome::Accept, "0", "4.0"},
+    {"row 1, refused: zero", {{2, "10"}}, 1, "0", Outcome::Refuse, nullptr, nullptr},
+    {"row 1, refused: equal to row 2", {{2, "10"}}, 1, "10", Outcome::Refuse, nullptr, nullptr},
+    {"row 1, refused: beyond row 2", {{2, "10"}}, 1, "12", Outcome::Refuse, nullptr, nullptr},
+    {"row 5, left empty: it and row 6 empty", {{4, "8"}}, 5, "", Outcome::Clear, nullptr, nullptr},
+    {"row 5, cleared with a beep: below an empty row", {{3, "6"}, {6, "12"}}, 5, "9",
+     Outcome::ClearWithBeep, nullptr, nullptr},
+    {"row 5, accepted: the last filled row", {{4, "8"}}, 5, "9.5", Outcome::Accept, "8", nullptr},
+    {"row 5, chained: between rows 4 and 6", {{4, "8"}, {6, "12"}}, 5, "10", Outcome::Accept,
+     "8", "10"},
+    {"row 5, refused: equal to row 6", {{4, "8"}, {6, "12"}}, 5, "12", Outcome::Refuse, nullptr,
      nullptr},
-    {"row 5: 3 last filled row", {{4, "8"}}, 5, "9.5", Outcome::Accept, "8", nullptr},
-    {"row 5: 4 between rows 4 and 6", {{4, "8"}, {6, "12"}}, 5, "10", Outcome::Accept, "8", "10"},
-    {"row 5: 5 equal to row 6", {{4, "8"}, {6, "12"}}, 5, "12", Outcome::Refuse, nullptr, nullptr},
-    {"row 5: 5 equal to row 4", {{4, "8"}}, 5, "8", Outcome::Refuse, nullptr, nullptr},
-    {"row 5: 5 emptied above a filled row",
-     {{4, "8"}, {6, "12"}},
-     5,
-     "",
-     Outcome::Refuse,
-     nullptr,
-     nullptr},
-    {"row 2: 4 on row 1's text as typed",
-     {{1, "2.50"}, {3, "6"}},
-     2,
-     "3",
-     Outcome::Accept,
-     "2.50",
-     "3"},
-    {"row 9: 4 next to row 10", {{8, "20"}, {10, "30"}}, 9, "25", Outcome::Accept, "20", "25"},
-    {"row 10: 1 left empty", {{9, "20"}}, 10, "", Outcome::Clear, nullptr, nullptr},
-    {"row 10: 2 below an empty row",
-     {{8, "20"}},
-     10,
-     "30",
-     Outcome::ClearWithBeep,
-     nullptr,
-     nullptr},
-    {"row 10: 3 below row 9", {{9, "20"}}, 10, "25", Outcome::Accept, "20", nullptr},
-    {"row 10: 4 equal to row 9", {{9, "20"}}, 10, "20", Outcome::Refuse, nullptr, nullptr},
+    {"row 5, refused: equal to row 4", {{4, "8"}}, 5, "8", Outcome::Refuse, nullptr, nullptr},
+    {"row 5, refused: emptied above a filled row", {{4, "8"}, {6, "12"}}, 5, "", Outcome::Refuse,
+     nullptr, nullptr},
+    {"row 2, chained: on row 1's text as typed", {{1, "2.50"}, {3, "6"}}, 2, "3", Outcome::Accept,
+     "2.50", "3"},
+    {"row 9, chained: next to row 10", {{8, "20"}, {10, "30"}}, 9, "25", Outcome::Accept, "20",
+     "25"},
+    {"row 10, left empty", {{9, "20"}}, 10, "", Outcome::Clear, nullptr, nullptr},
+    {"row 10, cleared with a beep: below an empty row", {{8, "20"}}, 10, "30",
+     Outcome::ClearWithBeep, nullptr, nullptr},
+    {"row 10, accepted: below row 9", {{9, "20"}}, 10, "25", Outcome::Accept, "20", nullptr},
+    {"row 10, refused: equal to row 9", {{9, "20"}}, 10, "20", Outcome::Refuse, nullptr, nullptr},
     // A paste can bring what keys cannot: a negative depth never passes.
     {"pasted negative, row 1 alone", {}, 1, "-5", Outcome::Refuse, nullptr, nullptr},
     {"pasted negative, row 1 above row 2", {{2, "10"}}, 1, "-2", Outcome::Refuse, nullptr, nullptr},
     {"pasted negative, row 5", {{4, "8"}}, 5, "-1e999", Outcome::Refuse, nullptr, nullptr},
 };
+// clang-format on
 
 // A monitoring well, tab 2 showing the two well tables.
 struct WellWindow {

@@ -73,6 +73,36 @@ TEST_F(FocusFixture, SendTabSkipsHiddenAndDisabled) {
   EXPECT_EQ(form.ActiveControl(), &b);
 }
 
+// Tab and Shift+Tab stop once in an option group, at its selected button; a group with none
+// selected yet stops at every button.
+TEST(TabOrder, AnOptionGroupIsOneTabStop) {
+  Form form("F");
+  Control& before = form.Add(Kind::TextBox, "Before");
+  Control& frame = form.Add(Kind::Frame, "Frame");
+  Control& o1 = form.Add(Kind::OptionButton, "O", &frame, 1);
+  Control& o2 = form.Add(Kind::OptionButton, "O", &frame, 2);
+  Control& o3 = form.Add(Kind::OptionButton, "O", &frame, 3);
+  Control& after = form.Add(Kind::TextBox, "After");
+  form.SetTabOrder({&before, &o1, &o2, &o3, &after});
+
+  Focus(before);
+  form.SendTab();
+  EXPECT_EQ(form.ActiveControl(), &o1) << "none selected yet";
+  form.SendTab();
+  EXPECT_EQ(form.ActiveControl(), &o2);
+
+  o2.UserClick();
+  Focus(before);
+  form.SendTab();
+  EXPECT_EQ(form.ActiveControl(), &o2);
+  form.SendTab();
+  EXPECT_EQ(form.ActiveControl(), &after);
+  form.SendBackTab();
+  EXPECT_EQ(form.ActiveControl(), &o2);
+  form.SendBackTab();
+  EXPECT_EQ(form.ActiveControl(), &before);
+}
+
 TEST(ControlEvents, CodeSetTextRaisesChangeOnceAndOnlyOnChange) {
   Form form("F");
   Control& t = form.Add(Kind::TextBox, "T");
