@@ -550,8 +550,8 @@ class ButtonBinder : public ControlBinder {
         break;
       default: {
         auto* push = new QPushButton(parent);
-        // Enter clicks the focused button, as Space does: what users of the old desktop expect
-        // of the OK of an information window.
+        // Enter clicks the focused button, as Space does, so that Enter on the OK of an
+        // information window closes it.
         push->setAutoDefault(true);
         button_ = push;
         break;

@@ -9,8 +9,7 @@ namespace report {
 
 namespace {
 
-// The codes' letter case is not significant: the pictures were once files named by their code
-// on a file system that ignores case, so a log edited by hand to "cl" still showed Clay.
+// A code is looked up whatever its letter case, so that a log edited by hand to "cl" shows Clay.
 std::string Upper(const std::string& code) {
   std::string upper = code;
   for (char& c : upper)

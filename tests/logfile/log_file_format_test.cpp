@@ -259,9 +259,9 @@ TEST(LogFileFormat, DepthsAreWrittenShortestAndReadBackExactly) {
   }
 }
 
-// Files written before depths were kept out of the exponent form stay byte for byte the same:
-// wherever the shortest text had no exponent, the decimal text is that text.
-TEST(LogFileFormat, ADepthWithoutAnExponentIsWrittenAsBefore) {
+// A depth is written without an exponent: wherever its shortest round-trip text has none, the
+// written text is that text, byte for byte.
+TEST(LogFileFormat, ADepthIsWrittenInItsShortestTextWithoutAnExponent) {
   std::mt19937_64 random(13);
   auto text = [](double depth) {
     LogFileContents log;
@@ -285,12 +285,12 @@ TEST(LogFileFormat, ADepthWithoutAnExponentIsWrittenAsBefore) {
     }
     char shortest[64];
     const auto r = std::to_chars(shortest, shortest + sizeof shortest, depth);
-    const std::string before(shortest, r.ptr);
-    const std::string now = text(depth);
-    EXPECT_EQ(now.find_first_of("eE"), std::string::npos) << now;
-    if (before.find('e') != std::string::npos) continue;
+    const std::string shortestText(shortest, r.ptr);
+    const std::string written = text(depth);
+    EXPECT_EQ(written.find_first_of("eE"), std::string::npos) << written;
+    if (shortestText.find('e') != std::string::npos) continue;
     ++compared;
-    ASSERT_EQ(now, before);
+    ASSERT_EQ(written, shortestText);
   }
   EXPECT_GT(compared, 8000);
 }
