@@ -4,8 +4,13 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -13,12 +18,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "logfile/temp_folder.h"
 #include "support/memory_file_system.h"
@@ -687,6 +695,210 @@ TEST(ReplaceFile, RealFilesOfAUserWhoIsNotRoot) {
     EXPECT_EQ(Look(folder, sub + "/log.cvn"), expected);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path(sub)), {}), 1);
   }
+}
+
+// The extended attributes of a real file, by name (a link at the end not followed).
+std::map<std::string, std::string> AttributesOf(const std::string& path) {
+  std::map<std::string, std::string> attributes;
+  std::string names(65536, '\0');
+  const long size = ::llistxattr(path.c_str(), names.data(), names.size());
+  EXPECT_GE(size, 0) << path;
+  names.resize(static_cast<size_t>(std::max(size, 0L)));
+  for (size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+    const std::string name = names.c_str() + at;
+    std::string value(65536, '\0');
+    const long n = ::lgetxattr(path.c_str(), name.c_str(), value.data(), value.size());
+    EXPECT_GE(n, 0) << name;
+    value.resize(static_cast<size_t>(std::max(n, 0L)));
+    attributes[name] = value;
+  }
+  return attributes;
+}
+
+// A POSIX ACL as Linux keeps it in the attribute system.posix_acl_access (or _default): a
+// version, then a tag, the rights and an id for each entry, in the order of the tags.
+std::string Acl(std::initializer_list<std::tuple<uint16_t, uint16_t, uint32_t>> entries) {
+  std::string blob;
+  auto put = [&blob](uint32_t value, int bytes) {
+    for (int k = 0; k < bytes; ++k) blob.push_back(static_cast<char>((value >> (8 * k)) & 0xff));
+  };
+  put(2, 4);
+  for (const auto& [tag, rights, id] : entries) {
+    put(tag, 2);
+    put(rights, 2);
+    put(id, 4);
+  }
+  return blob;
+}
+constexpr uint16_t kOwner = 0x01, kUser = 0x02, kOwningGroup = 0x04, kMask = 0x10, kOthers = 0x20;
+constexpr uint32_t kNoId = 0xffffffff;
+
+// A log with an ACL that lets the user nobody write it (mode 0640, so the mask, which the mode's
+// group bits show, is rw) and an attribute of its own: after the save the ACL, the attribute
+// and the mode read as before, so the owning group still may not write it. And a log without
+// an ACL in a folder whose default ACL a new file would take gets none.
+TEST(ReplaceFile, RealFilesKeepTheirAclAndAttributes) {
+  TempFolder folder;
+  logfile::SystemFileSystem real;
+  std::string reason;
+  const std::string path = folder.Write("log.cvn", "old bytes");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  const std::string acl = Acl({{kOwner, 6, kNoId},
+                               {kUser, 6, kNobody},
+                               {kOwningGroup, 4, kNoId},
+                               {kMask, 6, kNoId},
+                               {kOthers, 0, kNoId}});
+  if (::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
+      ::setxattr(path.c_str(), "user.origin", "field tablet", 12, 0) != 0)
+    GTEST_SKIP() << "the file system of " << path << " keeps no ACL or user attributes";
+  RealFile expected = Look(folder, "log.cvn");
+  ASSERT_EQ(expected.mode, 0660u);  // the mask
+  const auto attributes = AttributesOf(path);
+  ASSERT_EQ(attributes.at("system.posix_acl_access"), acl);
+
+  ASSERT_TRUE(ReplaceFile(real, path, "new bytes", &reason)) << reason;
+  RealFile after = Look(folder, "log.cvn");
+  EXPECT_NE(after.inode, expected.inode);  // a new file took its place
+  expected.bytes = "new bytes";
+  expected.inode = after.inode;
+  EXPECT_EQ(after, expected);
+  EXPECT_EQ(AttributesOf(path), attributes);
+  // The folder is root's alone: nobody writes the file in place, as the ACL lets them.
+  ASSERT_EQ(::chmod(folder.Path("").c_str(), 0755), 0);
+  const auto [saved, why] = ReplaceAsNobody(path, "written by nobody");
+  EXPECT_TRUE(saved) << why;
+  EXPECT_EQ(folder.Read("log.cvn"), "written by nobody");
+
+  ASSERT_EQ(::mkdir(folder.Path("shared").c_str(), 0755), 0);
+  const std::string plain = folder.Write("shared/log.cvn", "old bytes");
+  ASSERT_EQ(::chmod(plain.c_str(), 0600), 0);
+  const std::string byDefault = Acl({{kOwner, 7, kNoId},
+                                     {kUser, 7, kNobody},
+                                     {kOwningGroup, 7, kNoId},
+                                     {kMask, 7, kNoId},
+                                     {kOthers, 5, kNoId}});
+  ASSERT_EQ(::setxattr(folder.Path("shared").c_str(), "system.posix_acl_default", byDefault.data(),
+                       byDefault.size(), 0),
+            0);
+  ASSERT_TRUE(ReplaceFile(real, plain, "new bytes", &reason)) << reason;
+  EXPECT_EQ(AttributesOf(plain), (std::map<std::string, std::string>{}));
+  EXPECT_EQ(Look(folder, "shared/log.cvn").mode, 0600u);
+}
+
+TEST(ReplaceFile, RealLinksAndSpecialFilesStayAsTheyAre) {
+  TempFolder folder;
+  logfile::SystemFileSystem real;
+  std::string reason;
+  // A dangling link gets the file it names.
+  ASSERT_EQ(::symlink("new.cvn", folder.Path("dangling.cvn").c_str()), 0);
+  ASSERT_TRUE(ReplaceFile(real, folder.Path("dangling.cvn"), "new bytes", &reason)) << reason;
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("dangling.cvn")));
+  EXPECT_EQ(folder.Read("new.cvn"), "new bytes");
+
+  ASSERT_EQ(::symlink("loop.cvn", folder.Path("loop.cvn").c_str()), 0);
+  ASSERT_EQ(::mkfifo(folder.Path("pipe.cvn").c_str(), 0666), 0);
+  const sockaddr_un address = [&] {
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const std::string name = folder.Path("socket.cvn");
+    EXPECT_LT(name.size(), sizeof a.sun_path);
+    name.copy(a.sun_path, sizeof a.sun_path - 1);
+    return a;
+  }();
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(sock);
+  const std::pair<std::string, std::string> refused[] = {
+      {"loop.cvn", "The symbolic links on the way lead round in a circle."},
+      {"pipe.cvn", "That is not a file."},
+      {"socket.cvn", "That is not a file."},
+  };
+  for (const auto& [name, why] : refused) {
+    SCOPED_TRACE(name);
+    struct stat before {};
+    ASSERT_EQ(::lstat(folder.Path(name).c_str(), &before), 0);
+    EXPECT_FALSE(ReplaceFile(real, folder.Path(name), "new bytes", &reason));
+    EXPECT_EQ(reason, why);
+    struct stat after {};
+    ASSERT_EQ(::lstat(folder.Path(name).c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    std::string contents;
+    EXPECT_FALSE(ReadWholeFile(real, folder.Path(name), &contents, &reason));
+    EXPECT_EQ(reason, why);
+  }
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"dangling.cvn", "loop.cvn", "new.cvn",
+                                                      "pipe.cvn", "socket.cvn"}));
+}
+
+// A path of 4,095 characters, the longest that the system opens: the log is read and saved,
+// and so is a new log beside it.
+TEST(ReplaceFile, ARealPathAsLongAsTheSystemAllowsIsSaved) {
+  TempFolder folder;
+  logfile::SystemFileSystem real;
+  std::string path = folder.Path("");
+  path.pop_back();
+  while (path.size() + 1 + NAME_MAX < PATH_MAX - 1) {
+    path += "/" + std::string(200, 'f');
+    ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << path.size();
+  }
+  const std::string log = path + "/" + std::string(PATH_MAX - 1 - path.size() - 5, 'l') + ".cvn";
+  ASSERT_EQ(log.size(), PATH_MAX - 1u);
+  std::ofstream(log, std::ios::binary) << "old bytes";
+  std::string contents, reason;
+  ASSERT_TRUE(ReadWholeFile(real, log, &contents, &reason)) << reason;
+  ASSERT_TRUE(ReplaceFile(real, log, "new bytes", &reason)) << reason;
+  ASSERT_TRUE(ReadWholeFile(real, log, &contents, &reason)) << reason;
+  EXPECT_EQ(contents, "new bytes");
+  ASSERT_TRUE(ReplaceFile(real, path + "/new.cvn", "more bytes", &reason)) << reason;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path), {}), 2);
+}
+
+// Runs body in a child process with mounts of its own (it may mount where the tests' own
+// mounts stay as they are), and returns its exit status, or 77 where the system allows none.
+int WithMountsOfItsOwn(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr))
+      ::_exit(77);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+// A log that the system mounted over its name, as containers mount files, cannot have another
+// file renamed over it; and a log on a disk with room for only one copy of it cannot get a new
+// file beside it. Both are written in place.
+TEST(ReplaceFile, RealMountedLogsAndFullDisksAreWrittenInPlace) {
+  TempFolder folder;
+  const std::string mounted = folder.Write("mounted.cvn", "the file mounted");
+  const std::string under = folder.Write("log.cvn", "the name it is mounted over");
+  const std::string small = folder.Path("small");
+  ASSERT_EQ(::mkdir(small.c_str(), 0755), 0);
+  const std::string big(600 << 10, 'o'), bigger((600 << 10) + 100, 'n');
+  const int status = WithMountsOfItsOwn([&] {
+    if (::mount(mounted.c_str(), under.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=1m") != 0)
+      return 77;
+    logfile::SystemFileSystem real;
+    std::string reason;
+    if (!ReplaceFile(real, under, "new bytes", &reason)) return 1;
+    std::ofstream(small + "/log.cvn", std::ios::binary) << big;
+    if (!ReplaceFile(real, small + "/log.cvn", bigger, &reason)) return 2;
+    std::string contents;
+    if (!ReadWholeFile(real, small + "/log.cvn", &contents, &reason) || contents != bigger)
+      return 3;
+    if (std::distance(std::filesystem::directory_iterator(small), {}) != 1) return 4;
+    return 0;
+  });
+  if (status == 77) GTEST_SKIP() << "no mounts of a process's own here";
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(folder.Read("mounted.cvn"), "new bytes");
+  EXPECT_EQ(folder.Read("log.cvn"), "the name it is mounted over");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"log.cvn", "mounted.cvn", "small"}));
 }
 
 }  // namespace
