@@ -260,14 +260,15 @@ int WriteNewFile(FileSystem& fs, const std::string& target, std::string_view byt
     temp = ".corvane-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
     fd = fs.OpenIn(folder, temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
   }
-  // On a full disk, the old file's room may still hold the new bytes.
   auto fail = [&](int r, bool open, bool newFileOnly) {
     if (open) fs.Close(fd);
-    if (open || fd >= 0) fs.RemoveIn(folder, temp);
+    if (fd >= 0) fs.RemoveIn(folder, temp);
     fs.Close(folder);
     *inPlace = newFileOnly;
     return r;
   };
+  // A folder that refuses the new file can still hold a file the user may write, and on a
+  // full disk the old file's room may still hold the new bytes.
   if (fd < 0) return fail(fd, false, Refused(fd) || Full(fd));
   if (int r = WriteAll(fs, fd, bytes); r < 0) return fail(r, true, Full(r));
   if (old) {
