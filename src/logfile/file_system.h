@@ -20,7 +20,7 @@ class FileSystem {
   virtual int Open(const std::string& path, int flags, mode_t mode) = 0;     // open
   virtual int Status(const std::string& path, struct stat* status) = 0;      // stat
   virtual int LinkStatus(const std::string& path, struct stat* status) = 0;  // lstat
-  virtual int RealPath(const std::string& path, std::string* resolved) = 0;  // realpath
+  virtual int ReadLink(const std::string& path, std::string* target) = 0;    // readlink
   // 0 when the user may write the file itself (access W_OK with the effective ids).
   virtual int MayWrite(const std::string& path) = 0;
   virtual int FileStatus(int fd, struct stat* status) = 0;   // fstat
@@ -32,12 +32,22 @@ class FileSystem {
   virtual int Reserve(int fd, off_t size) = 0;
   virtual int ChangeMode(int fd, mode_t mode) = 0;                // fchmod
   virtual int ChangeOwner(int fd, uid_t owner, gid_t group) = 0;  // fchown; -1 keeps one
-  virtual int Sync(int fd) = 0;                                   // fsync
+  // The extended attributes of an open file (on Linux its access ACL is one of them). A file
+  // system without them lists none.
+  virtual int ListAttributes(int fd, std::string* names) = 0;  // flistxattr: each name ends in NUL
+  virtual int GetAttribute(int fd, const std::string& name, std::string* value) = 0;  // fgetxattr
+  virtual int SetAttribute(int fd, const std::string& name, const std::string& value) = 0;
+  virtual int RemoveAttribute(int fd, const std::string& name) = 0;  // fremovexattr
+  virtual int Sync(int fd) = 0;                                      // fsync
   virtual int Close(int fd) = 0;
-  virtual int Rename(const std::string& from, const std::string& to) = 0;
-  virtual int Remove(const std::string& path) = 0;  // unlink
+  // A folder opened for the calls below, which name a file in it by its name alone, so that
+  // a path as long as the system allows can still get a new file beside it.
+  virtual int OpenFolder(const std::string& path) = 0;  // open O_RDONLY | O_DIRECTORY
+  virtual int OpenIn(int folder, const std::string& name, int flags, mode_t mode) = 0;   // openat
+  virtual int RenameIn(int folder, const std::string& from, const std::string& to) = 0;  // renameat
+  virtual int RemoveIn(int folder, const std::string& name) = 0;                         // unlinkat
   // Makes the last changes to the folder's names last (fsync of the folder).
-  virtual int SyncFolder(const std::string& path) = 0;
+  virtual int SyncFolder(int folder) = 0;
 };
 
 // The one that makes the real calls.
@@ -46,7 +56,7 @@ class SystemFileSystem final : public FileSystem {
   int Open(const std::string& path, int flags, mode_t mode) override;
   int Status(const std::string& path, struct stat* status) override;
   int LinkStatus(const std::string& path, struct stat* status) override;
-  int RealPath(const std::string& path, std::string* resolved) override;
+  int ReadLink(const std::string& path, std::string* target) override;
   int MayWrite(const std::string& path) override;
   int FileStatus(int fd, struct stat* status) override;
   long Read(int fd, char* buffer, size_t size) override;
@@ -55,11 +65,17 @@ class SystemFileSystem final : public FileSystem {
   int Reserve(int fd, off_t size) override;
   int ChangeMode(int fd, mode_t mode) override;
   int ChangeOwner(int fd, uid_t owner, gid_t group) override;
+  int ListAttributes(int fd, std::string* names) override;
+  int GetAttribute(int fd, const std::string& name, std::string* value) override;
+  int SetAttribute(int fd, const std::string& name, const std::string& value) override;
+  int RemoveAttribute(int fd, const std::string& name) override;
   int Sync(int fd) override;
   int Close(int fd) override;
-  int Rename(const std::string& from, const std::string& to) override;
-  int Remove(const std::string& path) override;
-  int SyncFolder(const std::string& path) override;
+  int OpenFolder(const std::string& path) override;
+  int OpenIn(int folder, const std::string& name, int flags, mode_t mode) override;
+  int RenameIn(int folder, const std::string& from, const std::string& to) override;
+  int RemoveIn(int folder, const std::string& name) override;
+  int SyncFolder(int folder) override;
 };
 
 // A log file larger than this is not read: it cannot be a log (32767 records of long texts
@@ -71,23 +87,29 @@ inline constexpr size_t kMaxLogFileBytes = size_t{512} << 20;
 bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* contents,
                    std::string* reason);
 
-// What a failed ReplaceFile left of the file that stood at the path.
+// What a failed ReplaceFile left of what stood at the path.
 enum class OldFile {
-  None,         // there was none
-  Kept,         // it is as it was
+  None,         // no file: nothing stood there, or something that is not a file, which was left
+  Kept,         // the file is as it was
   WrittenBack,  // it was written in place, and its old bytes were written back
   Damaged,      // it was written in place and could not be written back: it may hold anything
 };
 
 // Replaces the file at path (or creates it) with bytes so that a failure never costs the old
-// file: the bytes go to a new file in the same folder, are flushed to the disk, and only then is
-// the new file renamed over the old one (a symbolic link is followed, so the file it names is
-// replaced). An existing file's permissions, and its owner and group where the system lets
-// them be set, are kept.
-// A file the user may not write is refused, even where the folder would allow the rename. A
-// file with more than one hard link, or one in a folder that refuses the new file, is written
-// in place, so that it stays the same file; its old bytes are read first and written back when
-// the write fails.
+// file: the bytes go to a new file in the same folder, made with no rights for group and
+// others, are flushed to the disk, and only then is the new file renamed over the old one. The
+// new file gets the old one's extended attributes (its ACL among them), then its permissions,
+// and its owner and group where the system lets them be set.
+// A symbolic link is followed and is never replaced itself: the file it names is replaced, or
+// created where the link names a file that is not there yet; a link that leads nowhere else
+// (in a circle, or through a folder that may not be searched) is refused. A folder, a named
+// pipe, a device or a socket is refused too, and so is a file the user may not write, even
+// where the folder would allow the rename.
+// The file itself is written in place, so that it stays the same file, where a new file could
+// not take its place as it is: a file with more than one hard link, one whose folder refuses
+// the new file or the rename (a file the system mounted there, as containers do), one whose
+// attributes a new file cannot be given, and one on a disk with room for the new bytes but not
+// for a second copy. Its old bytes are read first and written back when the write fails.
 // On failure returns false with the reason in *reason and, when oldFile is given, what became
 // of the old file; a new file made on the way is removed.
 bool ReplaceFile(FileSystem& fs, const std::string& path, std::string_view bytes,

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +20,27 @@ namespace {
 QWidget* PromptParent() { return QApplication::activeWindow(); }
 
 QString PromptText(const std::string& text) { return ToQtLines(text); }
+
+// Qt's own file dialog reads double quotes in the name typed as a list of names ("a" "b") and
+// hands back one of them, so that a "b" c.cvn would choose b.cvn. A name with a double quote
+// is refused instead, with a warning as the dialog's own questions are put, and the dialog
+// stays open for another name.
+class OneNameFileDialog final : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!edit) edit = findChild<QLineEdit*>();
+    if (edit && edit->text().contains(u'"')) {
+      QMessageBox::warning(this, windowTitle(),
+                           QStringLiteral("A file name cannot hold a double quote (\").\n\n"
+                                          "Choose another name."));
+      return;
+    }
+    QFileDialog::accept();
+  }
+};
 }  // namespace
 
 void QtDesktop::Beep() { QApplication::beep(); }
@@ -66,7 +88,7 @@ QString QtNameFilter(const std::string& filter) {
 }
 
 std::optional<std::string> QtDesktop::FileDialog(const platform::FileDialogRequest& request) {
-  QFileDialog dialog(PromptParent(), ToQt(request.title));
+  OneNameFileDialog dialog(PromptParent(), ToQt(request.title));
   // Qt's own dialog everywhere: a desktop's native one may ask about overwriting before it adds
   // the default extension, so "boring" could replace boring.cvn without the question.
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -639,6 +640,51 @@ TEST_F(FileCommands, AFailedSaveSaysWhyAndWhatTheFileHolds) {
                 "\r\nThe folder does not exist.\r\n\r\nThe log was NOT saved.");
   EXPECT_EQ(form.LogFilePath, folder.Path("log.cvn"));
   EXPECT_FALSE(form.LogSaved);
+}
+
+// A save refused for what stands at the name says what that is, and claims no file where
+// there is none; what stands there stays as it was.
+TEST_F(FileCommands, ARefusedSaveNamesWhatStandsAtTheName) {
+  using Fake = testing_support::MemoryFileSystem;
+  const std::string notSaved = "\r\n\r\nThe log was NOT saved.";
+  struct Case {
+    std::string name;
+    std::function<void(Fake&)> setUp;  // puts something at /logs/log.cvn
+    std::string end;                   // of the message, after the path
+  };
+  const Case cases[] = {
+      {"a folder", [](Fake& fs) { fs.AddFolder("/logs/log.cvn"); },
+       "That is a folder, not a file." + notSaved},
+      {"a named pipe", [](Fake& fs) { fs.AddSpecial("/logs/log.cvn", Fake::Entry::Kind::Pipe); },
+       "That is not a file." + notSaved},
+      {"a link in a circle", [](Fake& fs) { fs.AddSymbolicLink("log.cvn", "/logs/log.cvn"); },
+       "The symbolic links on the way lead round in a circle." + notSaved},
+      {"a write-only file with two links",
+       [](Fake& fs) {
+         fs.AddFile("/logs/log.cvn", "old bytes", 0222, 1000, 1000);
+         fs.AddHardLink("/logs/log.cvn", "/logs/other.cvn");
+       },
+       "There is no right to read the file, which must be read first so that a failed write can"
+       " put its old bytes back.\r\n\r\nThe log was NOT saved; a file of that name keeps what it"
+       " held."},
+  };
+  Enter(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fake fs;
+    fs.AddFolder("/logs", 0777);
+    c.setUp(fs);
+    const auto before = fs.At("/logs/log.cvn");
+    fs.uid = fs.gid = 1000;
+    logfile::FileCommands onFake(form, fs);
+    form.LogFilePath = "/logs/log.cvn";
+    form.LogSaved = false;
+    desktop.AnswerMsgBox(MsgResult::OK);
+    onFake.Save_Click();
+    EXPECT_EQ(desktop.Last().text, "The log could not be saved as\r\n/logs/log.cvn\r\n" + c.end);
+    EXPECT_FALSE(form.LogSaved);
+    EXPECT_EQ(fs.At("/logs/log.cvn"), before);
+  }
 }
 
 }  // namespace

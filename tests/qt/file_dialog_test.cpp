@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -108,6 +110,51 @@ TEST_F(FileDialog, TheOpenDialogWantsAnExistingFileAndACancelGivesNoPath) {
   EXPECT_EQ(mode, QFileDialog::ExistingFile);
   EXPECT_TRUE(opens);
   EXPECT_EQ(cancelled, std::nullopt);
+}
+
+// A name typed with double quotes, which Qt's dialog would read as a list of names (here
+// b.cvn), is refused with a warning in either dialog, and the dialog stays open.
+TEST_F(FileDialog, ANameWithDoubleQuotesIsRefusedAndTheDialogStaysOpen) {
+  QFile(folder.path() + "/b.cvn").open(QIODevice::WriteOnly);
+  for (bool save : {true, false}) {
+    SCOPED_TRACE(save ? "save" : "open");
+    platform::FileDialogRequest request = Request(save);
+    request.initialName = Path("log.cvn");
+    QString typed, title, text;
+    QMessageBox::Icon icon{};
+    bool stillShown = false;
+    const auto path = RunDialog(request, [&](QFileDialog& dialog) {
+      // Typed into the field with the focus, as a user types: Qt puts the name of a file that
+      // it selects in the list for the typed names only into a field without the focus.
+      auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_TRUE(edit);
+      dialog.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      edit->setFocus();
+      edit->clear();
+      QTest::keyClicks(edit, "a \"b\" c.cvn");
+      typed = edit->text();
+      QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
+      QTimer::singleShot(100, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->done(QMessageBox::Ok);
+        QTimer::singleShot(100, [&] {
+          stillShown = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
+          QMetaObject::invokeMethod(&dialog, "reject", Qt::QueuedConnection);
+        });
+      });
+    });
+    EXPECT_EQ(typed, "a \"b\" c.cvn");
+    EXPECT_EQ(title, save ? "SaveAs Corvane File" : "Open Corvane File");
+    EXPECT_EQ(text, "A file name cannot hold a double quote (\").\n\nChoose another name.");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_TRUE(stillShown);
+    EXPECT_EQ(path, std::nullopt);
+  }
 }
 
 }  // namespace

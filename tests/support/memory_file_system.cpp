@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <deque>
 #include <set>
@@ -52,6 +53,7 @@ int MemoryFileSystem::Calls(Step step) const {
 }
 
 int MemoryFileSystem::Injected(Step step) {
+  if (onStep) onStep(step);
   const int call = ++calls_[step];
   for (const Fault& f : faults_)
     if (f.step == step && call >= f.from && call < f.from + f.count) return f.error;
@@ -82,11 +84,22 @@ void MemoryFileSystem::AddSymbolicLink(const std::string& target, const std::str
       std::make_shared<Node>(Node{Entry::Kind::SymbolicLink, target, 0777, uid, gid, nextInode_++});
 }
 
+void MemoryFileSystem::AddSpecial(const std::string& path, Entry::Kind kind, mode_t mode) {
+  ASSERT_TRUE(Find(Parent(path))) << path;
+  nodes_[path] = std::make_shared<Node>(Node{kind, "", mode, uid, gid, nextInode_++});
+}
+
+void MemoryFileSystem::AddAttribute(const std::string& path, const std::string& name,
+                                    const std::string& value) {
+  ASSERT_TRUE(Find(path)) << path;
+  Find(path)->attributes[name] = value;
+}
+
 std::optional<MemoryFileSystem::Entry> MemoryFileSystem::At(const std::string& path) const {
   std::shared_ptr<Node> node = Find(path);
   if (!node) return std::nullopt;
-  return Entry{node->kind,  node->bytes,  node->mode, node->owner,
-               node->group, Links(*node), node->inode};
+  return Entry{node->kind,  node->bytes,  node->mode,  node->owner,
+               node->group, Links(*node), node->inode, node->attributes};
 }
 
 std::vector<std::string> MemoryFileSystem::Names(const std::string& folder) const {
@@ -126,10 +139,14 @@ bool MemoryFileSystem::Allowed(const Node& node, int want) const {
   return (static_cast<int>(bits) & want) == want;
 }
 
-int MemoryFileSystem::Resolve(const std::string& path, bool follow, std::string* canonical) const {
+int MemoryFileSystem::Resolve(const std::string& path, bool follow, std::string* canonical,
+                              const std::string& base) const {
   if (path.empty()) return -ENOENT;
+  if (path.size() >= PATH_MAX) return -ENAMETOOLONG;
   std::deque<std::string> pending = Split(path);
-  std::string current = "/";
+  for (const std::string& name : pending)
+    if (name.size() > NAME_MAX) return -ENAMETOOLONG;
+  std::string current = path[0] == '/' ? "/" : base;
   int hops = 0;
   while (!pending.empty()) {
     const std::string name = pending.front();
@@ -182,9 +199,26 @@ size_t MemoryFileSystem::Used() const {
 
 void MemoryFileSystem::Fill(const Node& node, struct stat* status) const {
   *status = {};
-  const mode_t type = node.kind == Entry::Kind::File     ? S_IFREG
-                      : node.kind == Entry::Kind::Folder ? S_IFDIR
-                                                         : S_IFLNK;
+  mode_t type = S_IFREG;
+  switch (node.kind) {
+    case Entry::Kind::File:
+      break;
+    case Entry::Kind::Folder:
+      type = S_IFDIR;
+      break;
+    case Entry::Kind::SymbolicLink:
+      type = S_IFLNK;
+      break;
+    case Entry::Kind::Pipe:
+      type = S_IFIFO;
+      break;
+    case Entry::Kind::Device:
+      type = S_IFCHR;
+      break;
+    case Entry::Kind::Socket:
+      type = S_IFSOCK;
+      break;
+  }
   status->st_mode = type | node.mode;
   status->st_size = static_cast<off_t>(node.bytes.size());
   status->st_uid = node.owner;
@@ -199,10 +233,15 @@ MemoryFileSystem::OpenFile* MemoryFileSystem::Descriptor(int fd) {
 }
 
 int MemoryFileSystem::Open(const std::string& path, int flags, mode_t mode) {
+  return OpenFrom("/", path, flags, mode);
+}
+
+int MemoryFileSystem::OpenFrom(const std::string& base, const std::string& path, int flags,
+                               mode_t mode) {
   const bool create = (flags & O_CREAT) != 0, exclusive = create && (flags & O_EXCL);
   if (int e = Injected(create ? Step::Create : Step::Open)) return -e;
   std::string canonical;
-  if (int r = Resolve(path, !(flags & O_NOFOLLOW) && !exclusive, &canonical); r < 0) return r;
+  if (int r = Resolve(path, !(flags & O_NOFOLLOW) && !exclusive, &canonical, base); r < 0) return r;
   std::shared_ptr<Node> node = Find(canonical);
   const int access = flags & O_ACCMODE;
   const bool writing = access != O_RDONLY;
@@ -218,6 +257,7 @@ int MemoryFileSystem::Open(const std::string& path, int flags, mode_t mode) {
     if (exclusive) return -EEXIST;
     if (node->kind == Entry::Kind::SymbolicLink) return -ELOOP;
     if (node->kind == Entry::Kind::Folder && writing) return -EISDIR;
+    if (node->kind == Entry::Kind::Socket) return -ENXIO;
     if (access != O_WRONLY && !Allowed(*node, 4)) return -EACCES;
     if (writing && !Allowed(*node, 2)) return -EACCES;
     if (writing && readOnly) return -EROFS;
@@ -244,10 +284,13 @@ int MemoryFileSystem::LinkStatus(const std::string& path, struct stat* status) {
   return 0;
 }
 
-int MemoryFileSystem::RealPath(const std::string& path, std::string* resolved) {
-  if (int e = Injected(Step::RealPath)) return -e;
+int MemoryFileSystem::ReadLink(const std::string& path, std::string* target) {
+  if (int e = Injected(Step::ReadLink)) return -e;
   std::shared_ptr<Node> node;
-  return Existing(path, true, &node, resolved);
+  if (int r = Existing(path, false, &node); r < 0) return r;
+  if (node->kind != Entry::Kind::SymbolicLink) return -EINVAL;
+  *target = node->bytes;
+  return 0;
 }
 
 int MemoryFileSystem::MayWrite(const std::string& path) {
@@ -271,6 +314,7 @@ long MemoryFileSystem::Read(int fd, char* buffer, size_t size) {
   OpenFile* file = Descriptor(fd);
   if (!file || (file->flags & O_ACCMODE) == O_WRONLY) return -EBADF;
   if (file->node->kind == Entry::Kind::Folder) return -EISDIR;
+  if (file->node->kind != Entry::Kind::File) return 0;
   const std::string& bytes = file->node->bytes;
   const size_t n = file->offset >= bytes.size() ? 0 : std::min(size, bytes.size() - file->offset);
   std::memcpy(buffer, bytes.data() + file->offset, n);
@@ -351,6 +395,53 @@ int MemoryFileSystem::ChangeOwner(int fd, uid_t owner, gid_t group) {
   return 0;
 }
 
+int MemoryFileSystem::MayUseAttribute(const Node& node, const std::string& name, int want) const {
+  if (uid == 0) return 0;
+  if (name.starts_with("user.")) return Allowed(node, want) ? 0 : -EACCES;
+  // An ACL may be read by anyone and set by the owner; the other namespaces are root's.
+  if (name.starts_with("system.")) return want == 4 || uid == node.owner ? 0 : -EPERM;
+  return -EPERM;
+}
+
+int MemoryFileSystem::ListAttributes(int fd, std::string* names) {
+  if (int e = Injected(Step::ListAttributes)) return -e;
+  OpenFile* file = Descriptor(fd);
+  if (!file) return -EBADF;
+  names->clear();
+  for (const auto& [name, value] : file->node->attributes) names->append(name).push_back('\0');
+  return 0;
+}
+
+int MemoryFileSystem::GetAttribute(int fd, const std::string& name, std::string* value) {
+  if (int e = Injected(Step::GetAttribute)) return -e;
+  OpenFile* file = Descriptor(fd);
+  if (!file) return -EBADF;
+  if (int r = MayUseAttribute(*file->node, name, 4); r < 0) return r;
+  auto it = file->node->attributes.find(name);
+  if (it == file->node->attributes.end()) return -ENODATA;
+  *value = it->second;
+  return 0;
+}
+
+int MemoryFileSystem::SetAttribute(int fd, const std::string& name, const std::string& value) {
+  if (int e = Injected(Step::SetAttribute)) return -e;
+  OpenFile* file = Descriptor(fd);
+  if (!file) return -EBADF;
+  if (int r = MayUseAttribute(*file->node, name, 2); r < 0) return r;
+  if (readOnly) return -EROFS;
+  file->node->attributes[name] = value;
+  return 0;
+}
+
+int MemoryFileSystem::RemoveAttribute(int fd, const std::string& name) {
+  if (int e = Injected(Step::RemoveAttribute)) return -e;
+  OpenFile* file = Descriptor(fd);
+  if (!file) return -EBADF;
+  if (int r = MayUseAttribute(*file->node, name, 2); r < 0) return r;
+  if (readOnly) return -EROFS;
+  return file->node->attributes.erase(name) ? 0 : -ENODATA;
+}
+
 int MemoryFileSystem::Sync(int fd) {
   if (int e = Injected(Step::Sync)) return -e;
   return Descriptor(fd) ? 0 : -EBADF;
@@ -363,11 +454,50 @@ int MemoryFileSystem::Close(int fd) {
   return -injected;
 }
 
-int MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
+int MemoryFileSystem::OpenFolder(const std::string& path) {
+  if (int e = Injected(Step::OpenFolder)) return -e;
+  std::string canonical;
+  std::shared_ptr<Node> node;
+  if (int r = Existing(path, true, &node, &canonical); r < 0) return r;
+  if (node->kind != Entry::Kind::Folder) return -ENOTDIR;
+  // As a folder the user may not read is opened with O_PATH.
+  const int fd = nextFd_++;
+  open_[fd] = OpenFile{node, O_RDONLY | O_DIRECTORY, 0, canonical};
+  return fd;
+}
+
+int MemoryFileSystem::FolderOf(int fd, std::string* folder) {
+  OpenFile* file = Descriptor(fd);
+  if (!file) return -EBADF;
+  if (file->folder.empty()) return -ENOTDIR;
+  *folder = file->folder;
+  return 0;
+}
+
+int MemoryFileSystem::OpenIn(int folder, const std::string& name, int flags, mode_t mode) {
+  std::string base;
+  if (int r = FolderOf(folder, &base); r < 0) return r;
+  return OpenFrom(base, name, flags, mode);
+}
+
+int MemoryFileSystem::RenameIn(int folder, const std::string& from, const std::string& to) {
+  std::string base;
+  if (int r = FolderOf(folder, &base); r < 0) return r;
+  return RenameFrom(base, from, to);
+}
+
+int MemoryFileSystem::RemoveIn(int folder, const std::string& name) {
+  std::string base;
+  if (int r = FolderOf(folder, &base); r < 0) return r;
+  return RemoveFrom(base, name);
+}
+
+int MemoryFileSystem::RenameFrom(const std::string& base, const std::string& from,
+                                 const std::string& to) {
   if (int e = Injected(Step::Rename)) return -e;
   std::string source, target;
-  if (int r = Resolve(from, false, &source); r < 0) return r;
-  if (int r = Resolve(to, false, &target); r < 0) return r;
+  if (int r = Resolve(from, false, &source, base); r < 0) return r;
+  if (int r = Resolve(to, false, &target, base); r < 0) return r;
   std::shared_ptr<Node> node = Find(source), replaced = Find(target);
   if (!node) return -ENOENT;
   if (replaced && replaced->kind == Entry::Kind::Folder) return -EISDIR;
@@ -380,11 +510,12 @@ int MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
   return 0;
 }
 
-int MemoryFileSystem::Remove(const std::string& path) {
+int MemoryFileSystem::RemoveFrom(const std::string& base, const std::string& path) {
   if (int e = Injected(Step::Remove)) return -e;
   std::string canonical;
-  std::shared_ptr<Node> node;
-  if (int r = Existing(path, false, &node, &canonical); r < 0) return r;
+  if (int r = Resolve(path, false, &canonical, base); r < 0) return r;
+  std::shared_ptr<Node> node = Find(canonical);
+  if (!node) return -ENOENT;
   if (node->kind == Entry::Kind::Folder) return -EISDIR;
   if (int r = MayChange(Parent(canonical), node.get()); r < 0) return r;
   if (readOnly) return -EROFS;
@@ -392,11 +523,10 @@ int MemoryFileSystem::Remove(const std::string& path) {
   return 0;
 }
 
-int MemoryFileSystem::SyncFolder(const std::string& path) {
+int MemoryFileSystem::SyncFolder(int folder) {
   if (int e = Injected(Step::SyncFolder)) return -e;
-  std::shared_ptr<Node> node;
-  if (int r = Existing(path, true, &node); r < 0) return r;
-  return node->kind == Entry::Kind::Folder ? 0 : -ENOTDIR;
+  std::string path;
+  return FolderOf(folder, &path);
 }
 
 }  // namespace testing_support

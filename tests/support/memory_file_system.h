@@ -1,11 +1,14 @@
 #pragma once
 // A file system held in memory, for the tests of opening and saving: folders, files, hard and
-// symbolic links, owners and permission bits as a POSIX system checks them for a user who is
-// not root, a read-only disk, a disk that holds only so many bytes, and any step made to fail.
+// symbolic links, named pipes, devices and sockets, extended attributes, owners and permission
+// bits as a POSIX system checks them for a user who is not root, the system's limits on the
+// length of a path and of a name, a read-only disk, a disk that holds only so many bytes, and
+// any step made to fail.
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,13 +21,14 @@ namespace testing_support {
 
 class MemoryFileSystem : public logfile::FileSystem {
  public:
-  // One kind of call each; an Open with O_CREAT counts as Create.
+  // One kind of call each; an Open or OpenIn with O_CREAT counts as Create, any other OpenIn
+  // as Open, RenameIn as Rename and RemoveIn as Remove.
   enum class Step {
     Open,
     Create,
     Status,
     LinkStatus,
-    RealPath,
+    ReadLink,
     MayWrite,
     FileStatus,
     Read,
@@ -33,8 +37,13 @@ class MemoryFileSystem : public logfile::FileSystem {
     Reserve,
     ChangeMode,
     ChangeOwner,
+    ListAttributes,
+    GetAttribute,
+    SetAttribute,
+    RemoveAttribute,
     Sync,
     Close,
+    OpenFolder,
     Rename,
     Remove,
     SyncFolder
@@ -54,6 +63,21 @@ class MemoryFileSystem : public logfile::FileSystem {
   void Fail(Step step, int error, int from = 1, int count = 1);
   // How often each step was called.
   int Calls(Step step) const;
+  // Called at the start of each call, before it does anything, to look at what is there then.
+  std::function<void(Step)> onStep;
+
+  // What is at a path, as At shows it.
+  struct Entry {
+    enum class Kind { File, Folder, SymbolicLink, Pipe, Device, Socket } kind;
+    std::string bytes;  // a file's bytes, a link's target
+    mode_t mode;        // permission bits only
+    uid_t owner;
+    gid_t group;
+    nlink_t links;
+    ino_t inode;
+    std::map<std::string, std::string> attributes;  // extended attributes
+    bool operator==(const Entry&) const = default;
+  };
 
   // Setting up, as root would: every folder on the way must exist.
   void AddFolder(const std::string& path, mode_t mode = 0755, uid_t owner = 0, gid_t group = 0);
@@ -61,18 +85,12 @@ class MemoryFileSystem : public logfile::FileSystem {
                uid_t owner = 0, gid_t group = 0);
   void AddHardLink(const std::string& existing, const std::string& path);
   void AddSymbolicLink(const std::string& target, const std::string& path);
+  // An extended attribute of what is at path.
+  void AddAttribute(const std::string& path, const std::string& name, const std::string& value);
+  // A named pipe, a device or a socket: kind is Pipe, Device or Socket.
+  void AddSpecial(const std::string& path, Entry::Kind kind, mode_t mode = 0644);
 
   // Looking at what is there, without following a symbolic link at the end.
-  struct Entry {
-    enum class Kind { File, Folder, SymbolicLink } kind;
-    std::string bytes;  // a file's bytes, a link's target
-    mode_t mode;        // permission bits only
-    uid_t owner;
-    gid_t group;
-    nlink_t links;
-    ino_t inode;
-    bool operator==(const Entry&) const = default;
-  };
   std::optional<Entry> At(const std::string& path) const;
   // The names in a folder, sorted.
   std::vector<std::string> Names(const std::string& folder) const;
@@ -82,7 +100,7 @@ class MemoryFileSystem : public logfile::FileSystem {
   int Open(const std::string& path, int flags, mode_t mode) override;
   int Status(const std::string& path, struct stat* status) override;
   int LinkStatus(const std::string& path, struct stat* status) override;
-  int RealPath(const std::string& path, std::string* resolved) override;
+  int ReadLink(const std::string& path, std::string* target) override;
   int MayWrite(const std::string& path) override;
   int FileStatus(int fd, struct stat* status) override;
   long Read(int fd, char* buffer, size_t size) override;
@@ -91,11 +109,17 @@ class MemoryFileSystem : public logfile::FileSystem {
   int Reserve(int fd, off_t size) override;
   int ChangeMode(int fd, mode_t mode) override;
   int ChangeOwner(int fd, uid_t owner, gid_t group) override;
+  int ListAttributes(int fd, std::string* names) override;
+  int GetAttribute(int fd, const std::string& name, std::string* value) override;
+  int SetAttribute(int fd, const std::string& name, const std::string& value) override;
+  int RemoveAttribute(int fd, const std::string& name) override;
   int Sync(int fd) override;
   int Close(int fd) override;
-  int Rename(const std::string& from, const std::string& to) override;
-  int Remove(const std::string& path) override;
-  int SyncFolder(const std::string& path) override;
+  int OpenFolder(const std::string& path) override;
+  int OpenIn(int folder, const std::string& name, int flags, mode_t mode) override;
+  int RenameIn(int folder, const std::string& from, const std::string& to) override;
+  int RemoveIn(int folder, const std::string& name) override;
+  int SyncFolder(int folder) override;
 
  private:
   struct Node {
@@ -106,11 +130,13 @@ class MemoryFileSystem : public logfile::FileSystem {
     gid_t group;
     ino_t inode;
     size_t reserved = 0;
+    std::map<std::string, std::string> attributes = {};
   };
   struct OpenFile {
     std::shared_ptr<Node> node;
     int flags;
     size_t offset = 0;
+    std::string folder = {};  // a folder's canonical path, for the calls that name a file in it
   };
   struct Fault {
     Step step;
@@ -118,9 +144,18 @@ class MemoryFileSystem : public logfile::FileSystem {
   };
 
   int Injected(Step step);
-  // The canonical path that path names (symbolic links resolved on the way, and at its end
-  // when follow), or -errno. A missing last name is no error: *exists tells.
-  int Resolve(const std::string& path, bool follow, std::string* canonical) const;
+  // The canonical path that path names, from the folder base where it is relative (symbolic
+  // links resolved on the way, and at its end when follow): 0, or -errno. A missing last name
+  // is no error.
+  int Resolve(const std::string& path, bool follow, std::string* canonical,
+              const std::string& base = "/") const;
+  // The canonical path of the folder open as fd: 0, or -errno.
+  int FolderOf(int fd, std::string* folder);
+  int OpenFrom(const std::string& base, const std::string& path, int flags, mode_t mode);
+  int RenameFrom(const std::string& base, const std::string& from, const std::string& to);
+  int RemoveFrom(const std::string& base, const std::string& path);
+  // Whether the user may read (4) or set (2) the attribute name of node: 0, or -errno.
+  int MayUseAttribute(const Node& node, const std::string& name, int want) const;
   std::shared_ptr<Node> Find(const std::string& canonical) const;
   // The node that path names, which must exist, and its canonical path: 0, or -errno.
   int Existing(const std::string& path, bool follow, std::shared_ptr<Node>* node,
