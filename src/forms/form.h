@@ -20,6 +20,10 @@ inline constexpr int kUnencodableKey = -1;
 
 enum class FormProperty { Caption, Geometry, Visible, Focus, Style };
 
+// How the focus came to the active control: by the Tab key (or what the form sends as one),
+// by Shift+Tab, or otherwise (a click, the program).
+enum class FocusMove { Other, Tab, BackTab };
+
 class FormView {
  public:
   virtual ~FormView() = default;
@@ -87,6 +91,7 @@ class Form {
 
   // Focus.
   Control* ActiveControl() const { return active_; }
+  FocusMove LastFocusMove() const { return focusMove_; }
   bool CanTakeFocus(const Control* c) const;
   void RequestFocus(Control* c);
   void UserMovedFocus(Control* c);
@@ -105,7 +110,8 @@ class Form {
 
  private:
   void Notify(FormProperty what);
-  void MoveFocus(Control* to);
+  void MoveFocus(Control* to, FocusMove how);
+  void Request(Control* c, FocusMove how);
   void ProcessPendingFocus();
   void Tab(int direction);
   bool IsUnselectedOption(const Control* c) const;
@@ -119,7 +125,9 @@ class Form {
   std::vector<Control*> tabOrder_;
   Control* active_ = nullptr;
   Control* pending_ = nullptr;
+  FocusMove pendingMove_ = FocusMove::Other;
   bool hasPending_ = false;
+  FocusMove focusMove_ = FocusMove::Other;
   int activations_ = 0;
   int busy_ = 0;
 };

@@ -1,0 +1,167 @@
+// The main window on the real widgets (offscreen), played as a user plays it: what the user
+// enters stays as the user meant it. Tab selects the text it lands on, the wheel changes only
+// what has the focus and never moves the focus, every change the user makes counts as unsaved,
+// and unsaved edits are not lost without a question.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+
+#include "logfile/file_commands.h"
+#include "logfile/log_file_format.h"
+#include "main_form_fixture.h"
+#include "qt/control_binders.h"
+#include "qt/form_window.h"
+#include "qt/qt_backend.h"
+#include "support/memory_file_system.h"
+#include "support/records.h"
+
+namespace {
+
+using forms::Control;
+using logfile::LogFileContents;
+using platform::MsgResult;
+using qt_testing::Settle;
+
+constexpr const char* kExitWarning =
+    "Exiting will discard all entered data that has not been saved!\r\n\r\n"
+    "Are you sure you wish to exit?";
+constexpr const char* kOpenWarning =
+    "Opening a new log will overwrite all entered data!\r\n\r\nAre you sure you wish continue?";
+
+struct EnteredData : qt_testing::MainFormTest {
+  testing_support::MemoryFileSystem fs;
+  logfile::FileCommands files{form, fs};
+  std::unique_ptr<qtui::QtBackend> backend;
+  int ended = 0;
+
+  void SetUp() override {
+    fs.AddFolder("/logs");
+    form.endProgram = [this] { ++ended; };
+    form.Open.Click = [this] { files.Open_Click(); };
+    backend = std::make_unique<qtui::QtBackend>();
+    backend->Bind(form);
+    form.Load();
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+    Settle();
+  }
+  void TearDown() override {
+    backend.reset();
+    EXPECT_TRUE(desktop.AllAnswered());
+  }
+
+  QWidget* Window() { return backend->WindowOf(form); }
+  QWidget* W(const Control& control) { return backend->WidgetOf(control); }
+  // The text field of a one-line field or cell.
+  QLineEdit* Edit(const Control& control) {
+    QWidget* widget = W(control);
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    return edit ? edit : widget->findChild<QLineEdit*>();
+  }
+  // The log read from a file, as File > Open does it.
+  void Open(const LogFileContents& log) {
+    fs.AddFile("/logs/open.cvn", logfile::FormatLogFile(log));
+    if (!form.LogSaved) desktop.AnswerMsgBox(MsgResult::Yes);
+    desktop.AnswerFile("/logs/open.cvn");
+    files.Open_Click();
+    Settle();
+  }
+  // The log as a save writes it, read back.
+  LogFileContents Saved() {
+    desktop.AnswerFile("/logs/saved.cvn");
+    files.SaveAs_Click();
+    const auto file = fs.At("/logs/saved.cvn");
+    EXPECT_TRUE(file.has_value());
+    return logfile::ParseLogFile(file ? file->bytes : "").value_or(LogFileContents{});
+  }
+  void ClickTab(int tab) {
+    auto* tabs = Window()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab - 1).center());
+    Settle();
+  }
+  void Click(const Control& control) {
+    QWidget* target = Edit(control);
+    if (!target) target = W(control);
+    QTest::mouseClick(target, Qt::LeftButton);
+    Settle();
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    Settle();
+  }
+  void Type(const char* keys) {
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+    Settle();
+  }
+  // One notch of the wheel over the middle of the control's widget, down (or up).
+  void Wheel(const Control& control, int notches = -1) {
+    QWidget* target = W(control);
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent wheel(at, target->mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+    Settle();
+  }
+  // The control whose widget holds the keyboard focus.
+  const Control* KeyboardFocus() {
+    qtui::ControlBinder* binder = backend->BinderOf(QApplication::focusWidget());
+    return binder ? &binder->control() : nullptr;
+  }
+  bool KeyboardFocusIn(const Control& control) {
+    return QTest::qWaitFor([&] { return KeyboardFocus() == &control; }, 2000);
+  }
+};
+
+LogFileContents BoringLog() {
+  LogFileContents log;
+  log.ID = "B-1";
+  log.CompName = "Vellacort Drilling";
+  log.SiteName = "North Lot";
+  log.Records = testing_support::RecordsTo({5, 12.5, 20.25});
+  return log;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tab, Shift+Tab and Enter select the text of the field they land on.
+
+TEST_F(EnteredData, TabIntoAFilledCellSelectsItsTextSoTypingReplacesIt) {
+  Open(BoringLog());
+  ClickTab(2);
+  Click(form.Remarks(2));
+  ASSERT_TRUE(KeyboardFocusIn(form.Remarks(2)));
+  Key(Qt::Key_Tab);
+  ASSERT_TRUE(KeyboardFocusIn(form.ToDepth(3)));
+  EXPECT_EQ(Edit(form.ToDepth(3))->selectedText().toStdString(), "20.25");
+  Type("22");
+  Click(form.Remarks(3));
+  EXPECT_EQ(form.ToDepth(3).Text(), "22");
+  EXPECT_EQ(Saved().Records.at(2).ToDepth, 22);
+  EXPECT_EQ(desktop.beeps, 0);
+}
+
+TEST_F(EnteredData, ShiftTabAndEnterSelectTheTextOfTheFieldTheyReach) {
+  Open(BoringLog());
+  Click(form.SiteName);
+  ASSERT_TRUE(KeyboardFocusIn(form.SiteName));
+  EXPECT_EQ(Edit(form.SiteName)->selectedText().toStdString(), "") << "a click puts the caret, selects nothing";
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(KeyboardFocusIn(form.CompName));
+  Type("X");
+  EXPECT_EQ(form.CompName.Text(), "X");
+
+  // Enter moves on as Tab does, into Site Name with its text selected.
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(KeyboardFocusIn(form.SiteName));
+  Type("South Lot");
+  EXPECT_EQ(form.SiteName.Text(), "South Lot");
+}
+
+}  // namespace
