@@ -233,11 +233,12 @@ class InputValidator : public QValidator {
 // none of the popup, model and completer that QComboBox builds for each of two hundred cells.
 // It keeps the focus and hands keys, focus and input-method events to its field, as an editable
 // QComboBox does with its line edit; the keys with which a combo box steps through or opens its
-// list do what they do in a combo box without items: nothing.
+// list do what they do in a combo box without items: nothing. Unlike a combo box it takes no
+// focus from the wheel: rolling the wheel over the table must not leave the cell the user is in.
 class ComboCell : public QWidget {
  public:
   explicit ComboCell(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)) {
-    setFocusPolicy(Qt::WheelFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     // The style lights the button under the pointer; it asks for hover events of QComboBox only.
     setAttribute(Qt::WA_Hover);
@@ -499,10 +500,25 @@ class TextAreaBinder : public ControlBinder {
 // ---------------------------------------------------------------------------------------------
 // List-only combo boxes.
 
+// The wheel steps through the list that has the focus, as a combo box's does, and over any other
+// list does nothing: it neither takes the focus nor changes a choice the user is not at.
+class ListCombo : public QComboBox {
+ public:
+  explicit ListCombo(QWidget* parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    if (hasFocus())
+      QComboBox::wheelEvent(event);
+    else
+      event->ignore();
+  }
+};
+
 class ListBinder : public ControlBinder {
  public:
   ListBinder(QtBackend& backend, Control& control, QWidget* parent)
-      : ControlBinder(backend, control), combo_(new QComboBox(parent)) {
+      : ControlBinder(backend, control), combo_(new ListCombo(parent)) {
     combo_->setMaxVisibleItems(8);
     SetWidget(combo_);
     QObject::connect(combo_, &QComboBox::activated, &context_, [this](int index) {
@@ -737,9 +753,24 @@ class LineBinder : public ControlBinder {
 // The tab strip: the tabs over a panel. It takes the focus when clicked but is not in Qt's
 // tab chain.
 
+// As the lists do, the tabs take the wheel only while they have the focus: a roll over them
+// would hide the field the user is in and so move the focus.
+class TabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    if (hasFocus())
+      QTabBar::wheelEvent(event);
+    else
+      event->ignore();
+  }
+};
+
 class TabStripWidget : public QWidget {
  public:
-  explicit TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+  explicit TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new TabBar(this)) {
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
     bar_->setFocusPolicy(Qt::ClickFocus);

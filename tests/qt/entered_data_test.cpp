@@ -11,16 +11,17 @@
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <memory>
 
 #include "logfile/file_commands.h"
 #include "logfile/log_file_format.h"
-#include "main_form_fixture.h"
 #include "qt/control_binders.h"
 #include "qt/form_window.h"
 #include "qt/qt_backend.h"
 #include "support/memory_file_system.h"
 #include "support/records.h"
+#include "main_form_fixture.h"
 
 namespace {
 
@@ -101,13 +102,19 @@ struct EnteredData : qt_testing::MainFormTest {
     QTest::keyClicks(QApplication::focusWidget(), keys);
     Settle();
   }
-  // One notch of the wheel over the middle of the control's widget, down (or up).
+  // One notch of the wheel over the middle of the control's widget, down (or up), delivered as
+  // the window system delivers it: to the innermost widget there, as a spontaneous event (the
+  // only kind that Qt lets give the focus).
   void Wheel(const Control& control, int notches = -1) {
-    QWidget* target = W(control);
-    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QWidget* widget = W(control);
+    const QPoint middle(widget->width() / 2, widget->height() / 2);
+    QWidget* target = widget->childAt(middle);
+    if (!target) target = widget;
+    const QPointF at = target->mapFrom(widget, middle);
     QWheelEvent wheel(at, target->mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton, {},
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &wheel);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(target, &wheel);
     Settle();
   }
   // The control whose widget holds the keyboard focus.
@@ -151,7 +158,8 @@ TEST_F(EnteredData, ShiftTabAndEnterSelectTheTextOfTheFieldTheyReach) {
   Open(BoringLog());
   Click(form.SiteName);
   ASSERT_TRUE(KeyboardFocusIn(form.SiteName));
-  EXPECT_EQ(Edit(form.SiteName)->selectedText().toStdString(), "") << "a click puts the caret, selects nothing";
+  EXPECT_EQ(Edit(form.SiteName)->selectedText().toStdString(), "")
+      << "a click puts the caret, selects nothing";
   Key(Qt::Key_Backtab, Qt::ShiftModifier);
   ASSERT_TRUE(KeyboardFocusIn(form.CompName));
   Type("X");
@@ -162,6 +170,68 @@ TEST_F(EnteredData, ShiftTabAndEnterSelectTheTextOfTheFieldTheyReach) {
   ASSERT_TRUE(KeyboardFocusIn(form.SiteName));
   Type("South Lot");
   EXPECT_EQ(form.SiteName.Text(), "South Lot");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The wheel never moves the focus and changes only the list that has it.
+
+TEST_F(EnteredData, TheWheelOverTheTableLeavesTheFocusWhereTheUserTypes) {
+  Open(BoringLog());
+  ClickTab(2);
+  Click(form.Remarks(1));
+  Key(Qt::Key_Tab);
+  ASSERT_TRUE(KeyboardFocusIn(form.ToDepth(2)));
+  Type("3");  // not below 5: refused if the cell were left
+  for (const Control* over : {&form.ToDepth(3), &form.StrataPattern(2), &form.SamplingMethod(3),
+                              &form.Description(2), &form.InsertBttn, &form.TabStrip1}) {
+    SCOPED_TRACE(over->name());
+    Wheel(*over);
+    Wheel(*over, +1);
+    EXPECT_EQ(KeyboardFocus(), &form.ToDepth(2));
+    EXPECT_EQ(form.ActiveControl(), &form.ToDepth(2));
+  }
+  EXPECT_EQ(form.TabStrip1.SelectedTab(), 2);
+  EXPECT_FALSE(form.StrataDropDown.Visible());
+  EXPECT_FALSE(form.SamplerDropDown.Visible());
+  EXPECT_EQ(desktop.beeps, 0) << "no depth was checked";
+  Key(Qt::Key_Backspace);
+  Type("15");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(form.LithologyRecords(2).ToDepth, 15);
+}
+
+LogFileContents WellLog() {
+  LogFileContents log;
+  log.LogType = entry::LogKind::MonitoringWell;
+  log.ID = "MW-1";
+  log.StringRows[0] = {"5", 2, "riser"};
+  log.StringRows[1] = {"15", 2, "riser"};
+  log.SealRows[0] = {"15", 1, "sand"};
+  return log;
+}
+
+TEST_F(EnteredData, TheWheelStepsOnlyTheListThatHasTheFocusAndThatIsAChange) {
+  Open(WellLog());
+  ClickTab(2);
+  Click(form.StringToDepth(2));
+  ASSERT_TRUE(KeyboardFocusIn(form.StringToDepth(2)));
+  for (const Control* list : {&form.StringType(2), &form.StringType(3), &form.SealOrFilter(1)}) {
+    SCOPED_TRACE(list->name());
+    Wheel(*list);
+    EXPECT_EQ(KeyboardFocus(), &form.StringToDepth(2));
+  }
+  EXPECT_EQ(form.StringType(2).ListIndex(), 2);
+  EXPECT_EQ(form.StringType(3).ListIndex(), -1);
+  EXPECT_EQ(form.SealOrFilter(1).ListIndex(), 1);
+  EXPECT_TRUE(form.LogSaved);
+  EXPECT_EQ(Saved().StringRows[1].ListPosition, 2);
+
+  Key(Qt::Key_Tab);
+  ASSERT_TRUE(KeyboardFocusIn(form.StringType(2)));
+  EXPECT_TRUE(form.LogSaved) << "Tab changes nothing";
+  Wheel(form.StringType(2));
+  EXPECT_EQ(form.StringType(2).ListIndex(), 3);
+  EXPECT_EQ(Saved().StringRows[1].ListPosition, 3);
 }
 
 }  // namespace
