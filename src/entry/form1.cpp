@@ -15,6 +15,7 @@ void Form1::ConnectEvents() {
   OnLoad = [this] { Form_Load(); };
   OnUnload = [this] { Form_Unload(); };
   KeyPress = [this](int& key) { Form_KeyPress(key); };
+  UserChange = [this](Control& control) { Form_UserChange(control); };
   TabStrip1.Click = [this] { TabStrip1_Click(); };
   Exit.Click = [this] { Exit_Click(); };
   for (int i = 1; i <= kLogTypeCount; ++i) LogType(i).Click = [this, i] { LogType_Click(i); };
@@ -96,6 +97,22 @@ void Form1::TabStrip1_Click() {
     FilterPack.SetVisible(!lithology);
     ShowPage();
   }
+}
+
+void Form1::MarkLogChanged() {
+  LogSaved = false;
+  LogUntouched = false;
+}
+
+// Every change the user makes counts, not only those made with keys: a log changed with the
+// mouse alone would otherwise be replaced by Open, or emptied by a change of log type, without
+// their questions.
+void Form1::Form_UserChange(Control& control) {
+  // A choice from a pick list counts when it fills its cell (ApplyStrataPick, ApplySamplerPick),
+  // not when it only closes the list; a change of log type counts after a Yes to its question.
+  if (&control == &StrataDropDown || &control == &SamplerDropDown) return;
+  if (control.name() == "LogType") return;
+  MarkLogChanged();
 }
 
 // Ending: at once, with no question, whatever is unsaved.

@@ -164,11 +164,16 @@ class Form1 : public forms::Form {
   int16_t LogTypeClickCount = 0;
   RecordArray LithologyRecords;
 
-  // --- Start-up, tabs, ending (form1.cpp) ---
+  // --- Start-up, tabs, unsaved edits, ending (form1.cpp) ---
   void Form_Load();
   void Form_Unload();
   void TabStrip1_Click();
   void Exit_Click();
+  // The log has edits that are not saved, and the user has touched it.
+  void MarkLogChanged();
+  // A change the user made to a control without a key press (a choice with the mouse or the
+  // wheel, a click on the logo check box, a paste).
+  void Form_UserChange(Control& control);
 
   // --- Records and pages (lithology_table.cpp) ---
   void StoreRow(int row);

@@ -151,6 +151,7 @@ void Control::SetFocus() { form_.RequestFocus(this); }
 bool Control::HasFocus() const { return form_.ActiveControl() == this; }
 
 void Control::UserClick() {
+  const int before = value_;
   switch (kind_) {
     case Kind::OptionButton:
       SetValue(1);
@@ -160,20 +161,27 @@ void Control::UserClick() {
       break;
     default:
       Raise(Click);
-      break;
+      return;
   }
+  // A Click handler may have put the value back (a declined change of option).
+  if (value_ != before) form_.UserChanged(*this);
 }
 
-void Control::UserSetText(const std::string& text) { SetText(text); }
+void Control::UserSetText(const std::string& text) {
+  if (text == text_) return;
+  SetText(text);
+  form_.UserChanged(*this);
+}
 
 void Control::UserChoose(int listIndex) {
   if (listIndex < -1 || listIndex >= ListCount()) return;
   if (listIndex == listIndex_) {
-    // Choosing the item already chosen is still a choice.
+    // Choosing the item already chosen is still a choice, though it changes nothing.
     Raise(Click);
     return;
   }
   SetListIndex(listIndex);
+  form_.UserChanged(*this);
 }
 
 void Control::UserSelectTab(int tab) { SetSelectedTab(tab); }

@@ -159,7 +159,8 @@ class Control {
   std::function<void()> GotFocus;
   std::function<void()> LostFocus;
 
-  // What the user did, reported by the view or the test driver.
+  // What the user did, reported by the view or the test driver. An action that changes what
+  // the control holds then raises the form's UserChange.
   void UserClick();                           // buttons, menu items, option buttons, check boxes
   void UserSetText(const std::string& text);  // an edit of a text box or an editable combo
   void UserChoose(int listIndex);             // an item chosen from a list (raises Click)

@@ -171,6 +171,10 @@ int Form::PreviewKey(int keyAscii) {
   return keyAscii;
 }
 
+void Form::UserChanged(Control& control) {
+  if (UserChange) Raise([&] { UserChange(control); });
+}
+
 void Form::Raise(const std::function<void()>& handler) {
   ++busy_;
   if (handler) handler();

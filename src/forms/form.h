@@ -79,6 +79,10 @@ class Form {
   // Key preview: the character code of every key typed into a control of this form, which the
   // handler may change or set to 0 (dropped).
   std::function<void(int& keyAscii)> KeyPress;
+  // The user changed what a control holds (edited its text, chose another item of its list,
+  // ticked or cleared a check box, selected an option button), after the control's own events.
+  // The program's own changes of the same properties do not raise it.
+  std::function<void(Control& control)> UserChange;
 
   // Controls, owned by the form, in creation order.
   Control& Add(Kind kind, const std::string& name, Control* container = nullptr, int index = 0);
@@ -102,6 +106,8 @@ class Form {
 
   // Runs a key press through key preview; returns the code the control receives (0: dropped).
   int PreviewKey(int keyAscii);
+  // Raises UserChange: called by a control after a user's action changed it.
+  void UserChanged(Control& control);
 
   // Runs an event handler; focus requests made inside it are carried out when it ends.
   void Raise(const std::function<void()>& handler);

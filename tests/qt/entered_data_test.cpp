@@ -4,6 +4,7 @@
 // and unsaved edits are not lost without a question.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -231,7 +232,40 @@ TEST_F(EnteredData, TheWheelStepsOnlyTheListThatHasTheFocusAndThatIsAChange) {
   EXPECT_TRUE(form.LogSaved) << "Tab changes nothing";
   Wheel(form.StringType(2));
   EXPECT_EQ(form.StringType(2).ListIndex(), 3);
+  EXPECT_FALSE(form.LogSaved);
+  EXPECT_FALSE(form.LogUntouched);
   EXPECT_EQ(Saved().StringRows[1].ListPosition, 3);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A change made with the mouse alone is a change: Open warns before it replaces the log.
+
+TEST_F(EnteredData, OpenWarnsAfterAChangeMadeWithTheMouseAlone) {
+  Open(BoringLog());
+  QTest::mouseClick(W(form.PrintLogo), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(form.PrintLogo.Value(), 0);
+  desktop.AnswerMsgBox(MsgResult::No);
+  files.Open_Click();
+  EXPECT_EQ(desktop.Last().text, kOpenWarning);
+
+  // A pattern chosen from the pick list with the mouse.
+  Open(BoringLog());  // Yes to the warning
+  ClickTab(2);
+  Click(form.StrataPattern(1));
+  auto* list = qobject_cast<QComboBox*>(W(form.StrataDropDown));
+  ASSERT_TRUE(list && list->isVisible());
+  list->showPopup();
+  QAbstractItemView* view = list->view();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }));
+  const QRect item = view->visualRect(list->model()->index(1, 0));  // CL  -Clay
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+  Settle();
+  EXPECT_EQ(form.LithologyRecords(1).StrataPattern, "CL");
+  EXPECT_FALSE(form.LogSaved);
+  desktop.AnswerMsgBox(MsgResult::No);
+  files.Open_Click();
+  EXPECT_EQ(desktop.Last().text, kOpenWarning);
 }
 
 }  // namespace
