@@ -6,6 +6,14 @@
 
 namespace entry {
 
+namespace {
+
+constexpr const char* kExitWarning =
+    "Exiting will discard all entered data that has not been saved!\r\n\r\n"
+    "Are you sure you wish to exit?";
+
+}  // namespace
+
 Form1::Form1(platform::Desktop& desktop) : forms::Form("Form1"), desktop_(desktop) {
   BuildDesign();
   ConnectEvents();
@@ -14,6 +22,7 @@ Form1::Form1(platform::Desktop& desktop) : forms::Form("Form1"), desktop_(deskto
 void Form1::ConnectEvents() {
   OnLoad = [this] { Form_Load(); };
   OnUnload = [this] { Form_Unload(); };
+  QueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
   KeyPress = [this](int& key) { Form_KeyPress(key); };
   UserChange = [this](Control& control) { Form_UserChange(control); };
   TabStrip1.Click = [this] { TabStrip1_Click(); };
@@ -115,10 +124,21 @@ void Form1::Form_UserChange(Control& control) {
   MarkLogChanged();
 }
 
-// Ending: at once, with no question, whatever is unsaved.
-void Form1::Exit_Click() {
-  if (endProgram) endProgram();
+// Ending: at once when nothing is unsaved; otherwise only after a Yes, as Open asks before it
+// replaces the log. A No leaves the window, the log and its flags as they are.
+bool Form1::MayEnd() {
+  if (LogSaved) return true;
+  return desktop_.MsgBox(kExitWarning, "Warning", platform::MsgButtons::YesNo,
+                         platform::MsgIcon::Exclamation,
+                         platform::MsgDefault::Second) == platform::MsgResult::Yes;
 }
+
+void Form1::Exit_Click() {
+  if (MayEnd() && endProgram) endProgram();
+}
+
+// The close box or the system menu.
+void Form1::Form_QueryUnload(bool& Cancel) { Cancel = !MayEnd(); }
 
 void Form1::Form_Unload() {
   if (endProgram) endProgram();

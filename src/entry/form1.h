@@ -166,6 +166,7 @@ class Form1 : public forms::Form {
 
   // --- Start-up, tabs, unsaved edits, ending (form1.cpp) ---
   void Form_Load();
+  void Form_QueryUnload(bool& Cancel);
   void Form_Unload();
   void TabStrip1_Click();
   void Exit_Click();
@@ -225,6 +226,8 @@ class Form1 : public forms::Form {
  private:
   void BuildDesign();    // form1_design.cpp
   void ConnectEvents();  // form1.cpp
+  // Asks before unsaved edits are discarded; true when the program may end.
+  bool MayEnd();
 
   platform::Desktop& desktop_;
 };

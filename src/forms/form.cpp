@@ -76,7 +76,11 @@ void Form::Activate() {
   Notify(FormProperty::Visible);
 }
 
-void Form::UserClose() { Unload(); }
+void Form::UserClose() {
+  bool cancel = false;
+  if (QueryUnload) Raise([&] { QueryUnload(cancel); });
+  if (!cancel) Unload();
+}
 
 Control& Form::Add(Kind kind, const std::string& name, Control* container, int index) {
   controls_.push_back(std::make_unique<Control>(*this, kind, name, index, container));

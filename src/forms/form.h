@@ -71,11 +71,13 @@ class Form {
   // Gives a shown window the focus, which brings it to the front (views hear it as Visible).
   void Activate();
   int Activations() const { return activations_; }
-  // The user closed the window with its close box.
+  // The user closed the window with its close box: QueryUnload may keep it, or it unloads.
   void UserClose();
 
   std::function<void()> OnLoad;
   std::function<void()> OnUnload;
+  // Before the user's close unloads the window; a handler that sets cancel keeps it as it is.
+  std::function<void(bool& cancel)> QueryUnload;
   // Key preview: the character code of every key typed into a control of this form, which the
   // handler may change or set to 0 (dropped).
   std::function<void(int& keyAscii)> KeyPress;

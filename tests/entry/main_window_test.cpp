@@ -258,10 +258,9 @@ TEST_F(MainWindow, PageDownStopsAtTheLastSixteenBitPage) {
   EXPECT_EQ(form.RecordNo(10).Caption(), "32760");
 }
 
-TEST_F(MainWindow, ExitAndCloseEndTheProgramWithoutAQuestion) {
+TEST_F(MainWindow, ExitAndCloseWithNothingUnsavedEndTheProgramWithoutAQuestion) {
   int ended = 0;
   form.endProgram = [&] { ++ended; };
-  form.LogSaved = false;
   form.Exit.UserClick();
   form.UserClose();
   EXPECT_EQ(ended, 2);

@@ -26,7 +26,7 @@ struct UnsavedEdits : ::testing::Test {
   int ended = 0;
   void SetUp() override {
     form.endProgram = [this] { ++ended; };
-    form.Load();
+    form.Show();
     form.Methods.SetText("SS\r\nST");  // as a log read from a file leaves it
     testing_support::PutRecords(form, testing_support::RecordsTo({5, 10, 15}));
     form.TabStrip1.UserSelectTab(2);
@@ -134,6 +134,57 @@ TEST_F(UnsavedEdits, AfterAMouseChangeTheLogTypeQuestionComes) {
   EXPECT_EQ(desktop.shown.size(), 1u);
   EXPECT_EQ(form.TorqDimLevel.Text(), "140 lb");
   EXPECT_EQ(form.LogType(1).Value(), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// File > Exit and the close box with unsaved edits.
+
+TEST_F(UnsavedEdits, ExitAndCloseAskFirstAndNoKeepsEverything) {
+  testing_support::Type(form.Remarks(2), "wet");
+  form.LogFilePath = "/logs/b1.cvn";
+  const struct {
+    const char* what;
+    std::function<void(Form1&)> end;
+  } ways[] = {{"File > Exit", [](Form1& f) { f.Exit.UserClick(); }},
+              {"the close box", [](Form1& f) { f.UserClose(); }}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    desktop.shown.clear();
+    desktop.AnswerMsgBox(MsgResult::No);
+    way.end(form);
+    ASSERT_EQ(desktop.shown.size(), 1u);
+    const testing_support::ShownPrompt& q = desktop.Last();
+    EXPECT_EQ(q.kind, testing_support::ShownPrompt::Kind::MsgBox);
+    EXPECT_EQ(q.text,
+              "Exiting will discard all entered data that has not been saved!\r\n\r\n"
+              "Are you sure you wish to exit?");
+    EXPECT_EQ(q.title, "Warning");
+    EXPECT_EQ(q.buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(q.icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(q.defaultButton, platform::MsgDefault::Second);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(form.Loaded());
+    EXPECT_TRUE(form.Visible());
+    EXPECT_FALSE(form.LogSaved);
+    EXPECT_FALSE(form.LogUntouched);
+    EXPECT_EQ(form.LogFilePath, "/logs/b1.cvn");
+    EXPECT_EQ(form.LithologyRecords(2).Remarks, "wet");
+    EXPECT_EQ(form.ActiveControl(), &form.Remarks(2));
+
+    desktop.AnswerMsgBox(MsgResult::Yes);
+    way.end(form);
+    EXPECT_EQ(ended, 1);
+    ended = 0;
+    form.Show();  // the close box unloaded it
+  }
+}
+
+TEST_F(UnsavedEdits, WithNothingUnsavedExitEndsAtOnce) {
+  testing_support::Type(form.Remarks(2), "wet");
+  form.LogSaved = true;  // as after a save
+  form.Exit.UserClick();
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(desktop.shown.empty());
 }
 
 }  // namespace

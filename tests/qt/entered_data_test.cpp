@@ -6,9 +6,12 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -266,6 +269,39 @@ TEST_F(EnteredData, OpenWarnsAfterAChangeMadeWithTheMouseAlone) {
   desktop.AnswerMsgBox(MsgResult::No);
   files.Open_Click();
   EXPECT_EQ(desktop.Last().text, kOpenWarning);
+}
+
+// ---------------------------------------------------------------------------------------------
+// File > Exit and the close box ask before unsaved edits are lost.
+
+TEST_F(EnteredData, ExitAndTheCloseBoxAskOnlyWhenSomethingIsUnsaved) {
+  Open(BoringLog());
+  Window()->close();  // nothing unsaved: no question (the scripted desktop would fail on one)
+  EXPECT_EQ(ended, 1);
+  ended = 0;
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+
+  Click(form.SiteName);
+  Type("X");
+  desktop.AnswerMsgBox(MsgResult::No);
+  Window()->close();
+  EXPECT_EQ(desktop.Last().text, kExitWarning);
+  EXPECT_EQ(ended, 0);
+  EXPECT_TRUE(Window()->isVisible());
+  Type("Y");
+  EXPECT_EQ(form.SiteName.Text(), "North LotXY") << "the user types on where he was";
+
+  QMenuBar* bar = qobject_cast<qtui::FormWindow*>(Window())->menuBar();
+  QAction* exit = bar->actions().at(0)->menu()->actions().back();
+  ASSERT_EQ(exit->text().toStdString(), "E&xit");
+  desktop.AnswerMsgBox(MsgResult::No).AnswerMsgBox(MsgResult::Yes);
+  exit->trigger();
+  EXPECT_EQ(ended, 0);
+  exit->trigger();
+  EXPECT_EQ(desktop.shown.size(), 4u);
+  EXPECT_EQ(desktop.Last().text, kExitWarning);
+  EXPECT_EQ(ended, 1);
 }
 
 }  // namespace
