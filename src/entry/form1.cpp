@@ -93,6 +93,16 @@ void Form1::Form_Load() {
 }
 
 void Form1::TabStrip1_Click() {
+  if (keepingTab2_) return;
+  if (TabStrip1.SelectedTab() == 1 && RefusedDepthHasFocus()) {
+    // The click on the tab took the focus from a depth that was then refused, and the focus is
+    // back in its cell: the cell stays in sight, or the user's next keys would go where no one
+    // sees them. Its table is not redrawn, which would put the refused row's old depth back.
+    keepingTab2_ = true;
+    TabStrip1.SetSelectedTab(2);
+    keepingTab2_ = false;
+    return;
+  }
   if (TabStrip1.SelectedTab() == 1) {
     Header.SetVisible(true);
     Data.SetVisible(false);

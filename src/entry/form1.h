@@ -201,6 +201,8 @@ class Form1 : public forms::Form {
   void StringToDepth_LostFocus(int index);
   void SealToDepth_GotFocus(int index);
   void SealToDepth_LostFocus(int index);
+  // The focus is in a To cell whose depth was refused and has not been put right yet.
+  bool RefusedDepthHasFocus() const;
 
   // --- Log types (log_types.cpp) ---
   void LogType_Click(int index);
@@ -228,6 +230,8 @@ class Form1 : public forms::Form {
   void ConnectEvents();  // form1.cpp
   // Asks before unsaved edits are discarded; true when the program may end.
   bool MayEnd();
+  // TabStrip1_Click is putting the Sub-Surface Data tab back.
+  bool keepingTab2_ = false;
 
   platform::Desktop& desktop_;
 };

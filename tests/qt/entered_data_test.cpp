@@ -304,4 +304,34 @@ TEST_F(EnteredData, ExitAndTheCloseBoxAskOnlyWhenSomethingIsUnsaved) {
   EXPECT_EQ(ended, 1);
 }
 
+// ---------------------------------------------------------------------------------------------
+// A depth refused by a click on the General Information tab keeps its table in front.
+
+TEST_F(EnteredData, ARefusedDepthKeepsTheSubSurfaceDataInFrontWithItsCell) {
+  Open(BoringLog());
+  ClickTab(2);
+  Click(form.Remarks(1));
+  Key(Qt::Key_Tab);
+  ASSERT_TRUE(KeyboardFocusIn(form.ToDepth(2)));
+  Type("3");  // not below 5
+  ClickTab(1);
+  EXPECT_EQ(desktop.beeps, 1);
+  EXPECT_EQ(form.TabStrip1.SelectedTab(), 2);
+  EXPECT_EQ(Window()->findChild<QTabBar*>()->currentIndex(), 1);
+  EXPECT_TRUE(form.Data.Visible());
+  EXPECT_FALSE(form.Header.Visible());
+  EXPECT_TRUE(W(form.ToDepth(2))->isVisible());
+  EXPECT_TRUE(KeyboardFocusIn(form.ToDepth(2)));
+  Type("7");
+  EXPECT_EQ(form.ToDepth(2).Text(), "7");
+
+  // Accepted, the depth lets the tab go.
+  ClickTab(1);
+  EXPECT_EQ(desktop.beeps, 1);
+  EXPECT_EQ(form.LithologyRecords(2).ToDepth, 7);
+  EXPECT_EQ(form.TabStrip1.SelectedTab(), 1);
+  EXPECT_TRUE(form.Header.Visible());
+  EXPECT_FALSE(form.Data.Visible());
+}
+
 }  // namespace
