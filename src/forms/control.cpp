@@ -1,5 +1,6 @@
 #include "forms/control.h"
 
+#include <string_view>
 #include <utility>
 
 #include "forms/form.h"
@@ -53,6 +54,7 @@ void Control::SetText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
   Notify(Property::Text);
+  for (Control* c : named_) c->Notify(Property::Name);
   if (kind_ == Kind::TextBox || (kind_ == Kind::ComboBox && editable)) Raise(Change);
 }
 
@@ -144,6 +146,28 @@ void Control::SetSelectedTab(int i) {
   selectedTab_ = i;
   Notify(Property::Tabs);
   Raise(Click);
+}
+
+void Control::NameBy(std::vector<Control*> labels) {
+  for (Control* label : nameLabels_) std::erase(label->named_, this);
+  nameLabels_ = std::move(labels);
+  for (Control* label : nameLabels_) label->named_.push_back(this);
+  Notify(Property::Name);
+}
+
+std::string Control::AccessibleName() const {
+  std::string name;
+  for (const Control* label : nameLabels_) {
+    std::string_view caption = label->Caption();
+    const size_t first = caption.find_first_not_of(' ');
+    if (first == std::string_view::npos) continue;
+    caption = caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+    if (caption.size() > 1 && caption.back() == ':') caption.remove_suffix(1);
+    if (!name.empty()) name += ' ';
+    name += caption;
+  }
+  if (!name.empty() && index_ > 0) name += ", row " + std::to_string(index_);
+  return name;
 }
 
 void Control::SetFocus() { form_.RequestFocus(this); }

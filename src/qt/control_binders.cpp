@@ -1,5 +1,7 @@
 #include "qt/control_binders.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +79,7 @@ void ControlBinder::ShowAll() {
   QtBackend::Busy busy(backend_);
   for (Property p : {Property::Style, Property::Font, Property::Geometry, Property::Items,
                      Property::ListIndex, Property::Text, Property::Value, Property::Tabs,
-                     Property::Picture, Property::Enabled, Property::Visible})
+                     Property::Picture, Property::Name, Property::Enabled, Property::Visible})
     Show(p);
 }
 
@@ -99,6 +101,11 @@ void ControlBinder::Show(Property what) {
     case Property::Enabled:
       widget_->setEnabled(control_.Enabled());
       break;
+    case Property::Name: {
+      const QString name = ToQt(control_.AccessibleName());
+      if (widget_->accessibleName() != name) widget_->setAccessibleName(name);
+      break;
+    }
     case Property::Font: {
       // Qt resolves a font given to a widget anew and hands it on to the widget's children; most
       // controls have the font of their container, which their widget inherits already.
@@ -384,6 +391,24 @@ class ComboCell : public QWidget {
   bool sunken_ = false;
 };
 
+// What a screen reader sees of a cell: a combo box whose value is the field's text, as it sees
+// an editable QComboBox; the field is its child.
+class ComboCellAccessible : public QAccessibleWidget {
+ public:
+  explicit ComboCellAccessible(ComboCell* cell) : QAccessibleWidget(cell, QAccessible::ComboBox) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return static_cast<ComboCell*>(widget())->edit()->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+// ComboCell has no meta-object of its own: the factory is asked with the class names of its
+// bases, and knows it by its type.
+QAccessibleInterface* AccessibleOf(const QString&, QObject* object) {
+  if (auto* cell = dynamic_cast<ComboCell*>(object)) return new ComboCellAccessible(cell);
+  return nullptr;
+}
+
 class LineFieldBinder : public ControlBinder {
  public:
   LineFieldBinder(QtBackend& backend, Control& control, QWidget* parent)
@@ -420,6 +445,8 @@ class LineFieldBinder : public ControlBinder {
       // ("SS - Split Spoon", not "Spoon"); while the user types, the caret stays at the end.
       if (!edit_->hasFocus()) edit_->setCursorPosition(0);
     }
+    // The field inside a cell is named as the cell.
+    if (what == Property::Name && cell_) edit_->setAccessibleName(cell_->accessibleName());
     if (what == Property::Style) {
       edit_->setAlignment(Horizontal(control_.alignment) | Qt::AlignVCenter);
       if (cell_) ShowBackColor(cell_, control_.backColor);
@@ -893,6 +920,14 @@ class MenuBinder : public ControlBinder {
 };
 
 }  // namespace
+
+void InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(AccessibleOf);
+    return true;
+  }();
+  (void)installed;
+}
 
 std::unique_ptr<ControlBinder> MakeBinder(QtBackend& backend, Control& control, QWidget* parent) {
   switch (control.kind()) {

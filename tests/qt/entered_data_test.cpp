@@ -334,4 +334,58 @@ TEST_F(EnteredData, ARefusedDepthKeepsTheSubSurfaceDataInFrontWithItsCell) {
   EXPECT_FALSE(form.Data.Visible());
 }
 
+// ---------------------------------------------------------------------------------------------
+// What a screen reader sees: the cells as combo boxes, every field named by its caption.
+
+TEST_F(EnteredData, AScreenReaderSeesTheCellsAsComboBoxesNamedByTheirCaptions) {
+  Open(BoringLog());
+  ClickTab(2);
+  auto accessible = [&](const Control& control) {
+    return QAccessible::queryAccessibleInterface(W(control));
+  };
+  QAccessibleInterface* to3 = accessible(form.ToDepth(3));
+  ASSERT_NE(to3, nullptr);
+  EXPECT_EQ(to3->role(), QAccessible::ComboBox);
+  EXPECT_EQ(to3->text(QAccessible::Name).toStdString(), "To, row 3");
+  EXPECT_EQ(to3->text(QAccessible::Value).toStdString(), "20.25");
+  ASSERT_GE(to3->childCount(), 1);
+  EXPECT_EQ(to3->child(0)->role(), QAccessible::EditableText);
+
+  const struct {
+    const Control* control;
+    QAccessible::Role role;
+    const char* name;
+  } cases[] = {
+      {&form.FromDepth(1), QAccessible::ComboBox, "From, row 1"},
+      {&form.StrataPattern(10), QAccessible::ComboBox, "Strata Pattern, row 10"},
+      {&form.Description(2), QAccessible::EditableText, "Description of Material, row 2"},
+      {&form.SamplingMethod(4), QAccessible::ComboBox, "Sampling Method, row 4"},
+      {&form.StrataDropDown, QAccessible::ComboBox, "Strata Pattern"},
+      {&form.ID, QAccessible::ComboBox, "Boring No."},
+      {&form.StartDate, QAccessible::ComboBox, "Start Date"},
+      {&form.FinishTime, QAccessible::ComboBox, "Finish Time"},
+      {&form.Methods, QAccessible::EditableText, "Sampling Methods"},
+      {&form.PrintLogo, QAccessible::CheckBox, "Include Vellacort Logo on Report"},
+      {&form.StringType(2), QAccessible::ComboBox, "String Type, row 2"},
+      {&form.SealOrFilter(10), QAccessible::ComboBox, "Annular Fill Material, row 10"},
+      {&form.TotalDepth, QAccessible::ComboBox, "Total Depth"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QAccessibleInterface* a = accessible(*c.control);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), c.role);
+    EXPECT_EQ(a->text(QAccessible::Name).toStdString(), c.name);
+  }
+
+  // A caption that changes with the log type renames its field.
+  ClickTab(1);
+  desktop.AnswerMsgBox(MsgResult::Yes);
+  QTest::mouseClick(W(form.LogType(2)), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(accessible(form.ID)->text(QAccessible::Name).toStdString(), "Well No.");
+  EXPECT_EQ(accessible(form.Methods)->text(QAccessible::Name).toStdString(),
+            "Method of Development");
+}
+
 }  // namespace
