@@ -172,8 +172,8 @@ class Form1 : public forms::Form {
   void Exit_Click();
   // The log has edits that are not saved, and the user has touched it.
   void MarkLogChanged();
-  // A change the user made to a control without a key press (a choice with the mouse or the
-  // wheel, a click on the logo check box, a paste).
+  // A change the user made to what a control holds, with keys or without them (a choice with
+  // the mouse or the wheel, a click on the logo check box, a paste).
   void Form_UserChange(Control& control);
 
   // --- Records and pages (lithology_table.cpp) ---
