@@ -136,6 +136,15 @@ void Form1::ToDepth_LostFocus(int index) {
   if (outcome == Outcome::Refuse) ToDepth(row).SetFocus();
 }
 
+bool Form1::RefusedDepthHasFocus() const {
+  auto refused = [this](const ControlArray& cells, bool columnOK, int16_t row) {
+    return !columnOK && row >= 1 && row <= 10 && ActiveControl() == &cells(row);
+  };
+  return refused(ToDepth, ToDepthOK, ToDepthRow) ||
+         refused(StringToDepth, StringDepthOK, StringDepthRow) ||
+         refused(SealToDepth, SealDepthOK, SealDepthRow);
+}
+
 void Form1::StringToDepth_GotFocus(int index) {
   if (StringDepthOK) StringDepthRow = static_cast<int16_t>(index);
 }

@@ -6,6 +6,14 @@
 
 namespace entry {
 
+namespace {
+
+constexpr const char* kExitWarning =
+    "Exiting will discard all entered data that has not been saved!\r\n\r\n"
+    "Are you sure you wish to exit?";
+
+}  // namespace
+
 Form1::Form1(platform::Desktop& desktop) : forms::Form("Form1"), desktop_(desktop) {
   BuildDesign();
   ConnectEvents();
@@ -14,7 +22,9 @@ Form1::Form1(platform::Desktop& desktop) : forms::Form("Form1"), desktop_(deskto
 void Form1::ConnectEvents() {
   OnLoad = [this] { Form_Load(); };
   OnUnload = [this] { Form_Unload(); };
+  QueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
   KeyPress = [this](int& key) { Form_KeyPress(key); };
+  UserChange = [this](Control& control) { Form_UserChange(control); };
   TabStrip1.Click = [this] { TabStrip1_Click(); };
   Exit.Click = [this] { Exit_Click(); };
   for (int i = 1; i <= kLogTypeCount; ++i) LogType(i).Click = [this, i] { LogType_Click(i); };
@@ -83,6 +93,16 @@ void Form1::Form_Load() {
 }
 
 void Form1::TabStrip1_Click() {
+  if (keepingTab2_) return;
+  if (TabStrip1.SelectedTab() == 1 && RefusedDepthHasFocus()) {
+    // The click on the tab took the focus from a depth that was then refused, and the focus is
+    // back in its cell: the cell stays in sight, or the user's next keys would go where no one
+    // sees them. Its table is not redrawn, which would put the refused row's old depth back.
+    keepingTab2_ = true;
+    TabStrip1.SetSelectedTab(2);
+    keepingTab2_ = false;
+    return;
+  }
   if (TabStrip1.SelectedTab() == 1) {
     Header.SetVisible(true);
     Data.SetVisible(false);
@@ -98,10 +118,37 @@ void Form1::TabStrip1_Click() {
   }
 }
 
-// Ending: at once, with no question, whatever is unsaved.
-void Form1::Exit_Click() {
-  if (endProgram) endProgram();
+void Form1::MarkLogChanged() {
+  LogSaved = false;
+  LogUntouched = false;
 }
+
+// Every change the user makes counts, not only those made with keys: a log changed with the
+// mouse alone would otherwise be replaced by Open, or emptied by a change of log type, without
+// their questions.
+void Form1::Form_UserChange(Control& control) {
+  // A choice from a pick list counts when it fills its cell (ApplyStrataPick, ApplySamplerPick),
+  // not when it only closes the list; a change of log type counts after a Yes to its question.
+  if (&control == &StrataDropDown || &control == &SamplerDropDown) return;
+  if (control.name() == "LogType") return;
+  MarkLogChanged();
+}
+
+// Ending: at once when nothing is unsaved; otherwise only after a Yes, as Open asks before it
+// replaces the log. A No leaves the window, the log and its flags as they are.
+bool Form1::MayEnd() {
+  if (LogSaved) return true;
+  return desktop_.MsgBox(kExitWarning, "Warning", platform::MsgButtons::YesNo,
+                         platform::MsgIcon::Exclamation,
+                         platform::MsgDefault::Second) == platform::MsgResult::Yes;
+}
+
+void Form1::Exit_Click() {
+  if (MayEnd() && endProgram) endProgram();
+}
+
+// The close box or the system menu.
+void Form1::Form_QueryUnload(bool& Cancel) { Cancel = !MayEnd(); }
 
 void Form1::Form_Unload() {
   if (endProgram) endProgram();

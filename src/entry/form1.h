@@ -164,11 +164,17 @@ class Form1 : public forms::Form {
   int16_t LogTypeClickCount = 0;
   RecordArray LithologyRecords;
 
-  // --- Start-up, tabs, ending (form1.cpp) ---
+  // --- Start-up, tabs, unsaved edits, ending (form1.cpp) ---
   void Form_Load();
+  void Form_QueryUnload(bool& Cancel);
   void Form_Unload();
   void TabStrip1_Click();
   void Exit_Click();
+  // The log has edits that are not saved, and the user has touched it.
+  void MarkLogChanged();
+  // A change the user made to what a control holds, with keys or without them (a choice with
+  // the mouse or the wheel, a click on the logo check box, a paste).
+  void Form_UserChange(Control& control);
 
   // --- Records and pages (lithology_table.cpp) ---
   void StoreRow(int row);
@@ -195,6 +201,8 @@ class Form1 : public forms::Form {
   void StringToDepth_LostFocus(int index);
   void SealToDepth_GotFocus(int index);
   void SealToDepth_LostFocus(int index);
+  // The focus is in a To cell whose depth was refused and has not been put right yet.
+  bool RefusedDepthHasFocus() const;
 
   // --- Log types (log_types.cpp) ---
   void LogType_Click(int index);
@@ -220,6 +228,10 @@ class Form1 : public forms::Form {
  private:
   void BuildDesign();    // form1_design.cpp
   void ConnectEvents();  // form1.cpp
+  // Asks before unsaved edits are discarded; true when the program may end.
+  bool MayEnd();
+  // TabStrip1_Click is putting the Sub-Surface Data tab back.
+  bool keepingTab2_ = false;
 
   platform::Desktop& desktop_;
 };

@@ -1,6 +1,8 @@
 // The window design of Form1: every control's place and size (twips), caption, font and kind,
 // and the tab order.
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "entry/form1.h"
@@ -87,6 +89,12 @@ void WellRow(forms::Form& form, Control& frame, const WellColumns& names, int i,
   Control& description = form.Add(Kind::TextBox, names.description, &frame, i);
   MultiLine(description, 2700, y, 1755, 555, forms::ScrollBars::Vertical);
   arrays.description->push_back(&description);
+}
+
+// Every cell of each column is named by the column's head.
+void NameCells(std::span<const std::pair<ControlArray*, Control*>> heads) {
+  for (const auto& [column, head] : heads)
+    for (Control* cell : *column) cell->NameBy({head});
 }
 
 // The cells of a lithology table row after its number, left to right: the combos one line
@@ -212,6 +220,27 @@ void Form1::BuildDesign() {
   DateLabel.SetFont(HeaderLabelFont(true));
   TimeLabel.SetFont(HeaderLabelFont(true));
 
+  // The captions that name the header fields for a screen reader.
+  ID.NameBy({&IDLabel});
+  Units.NameBy({&UnitsLabel});
+  StartDate.NameBy({&StartLabel, &DateLabel});
+  StartTime.NameBy({&StartLabel, &TimeLabel});
+  FinishDate.NameBy({&FinishLabel, &DateLabel});
+  FinishTime.NameBy({&FinishLabel, &TimeLabel});
+  Elevation.NameBy({&ElevationLabel});
+  Datum.NameBy({&DatumLabel});
+  CompName.NameBy({&CompNameLabel});
+  SiteName.NameBy({&SiteNameLabel});
+  Location.NameBy({&LocationLabel});
+  Inspector.NameBy({&InspectorLabel});
+  Contractor.NameBy({&ContractorLabel});
+  Conditions.NameBy({&ConditionsLabel});
+  EquipType.NameBy({&EquipTypeLabel});
+  TorqDimLevel.NameBy({&TorqDimLevelLabel});
+  Comments.NameBy({&CommentsLabel});
+  Methods.NameBy({&MethodLabel});
+  PrintLogo.NameBy({&PrintLogoCaption});
+
   // --- Frame Data: the lithology table ---
   for (int i = 1; i <= 10; ++i) {
     const int y = 720 + 540 * (i - 1);
@@ -241,6 +270,21 @@ void Form1::BuildDesign() {
   Label(PenetrationLabel, "Penetration Type", 5820, 240, 855, 435, forms::Align::Center);
   Label(RateLabel, "Penetration Rate", 6660, 240, 855, 435, forms::Align::Center);
   Label(RemarksLabel, "Remarks", 7500, 420, 1755, 255, forms::Align::Center);
+  // Each cell is named by the head of its column (and its row); a pick list by the column it
+  // fills.
+  const std::pair<ControlArray*, Control*> heads[] = {{&FromDepth, &FromLabel},
+                                                      {&ToDepth, &ToLabel},
+                                                      {&StrataPattern, &PatternLabel},
+                                                      {&StrataCode, &CodeLabel},
+                                                      {&Description, &DescriptionLabel},
+                                                      {&SampleNo, &SampleNoLabel},
+                                                      {&SamplingMethod, &SamplerLabel},
+                                                      {&Penetration, &PenetrationLabel},
+                                                      {&Rate, &RateLabel},
+                                                      {&Remarks, &RemarksLabel}};
+  NameCells(heads);
+  StrataDropDown.NameBy({&PatternLabel});
+  SamplerDropDown.NameBy({&SamplerLabel});
 
   PgUpBttn.SetCaption("Page Up");
   Place(PgUpBttn, 240, 6240, 1035, 315);
@@ -277,6 +321,13 @@ void Form1::BuildDesign() {
   StringDepthLabel.SetFont(UnderlinedFont());
   Label(StringTypeLabel, "String Type", 1860, 660, 555, 435, forms::Align::Center);
   Label(StringDescriptionLabel, "Description of Material", 2700, 840, 1635, 255);
+  StringStandUp.NameBy({&StringStandUpLabel});
+  const std::pair<ControlArray*, Control*> stringHeads[] = {
+      {&StringFromDepth, &StringFromDepthLabel},
+      {&StringToDepth, &StringToDepthLabel},
+      {&StringType, &StringTypeLabel},
+      {&StringDescription, &StringDescriptionLabel}};
+  NameCells(stringHeads);
 
   // --- Frame FilterPack ---
   Field(TotalDepth, 2400, 300, 1275, 315);
@@ -295,6 +346,13 @@ void Form1::BuildDesign() {
   SealDepthLabel.SetFont(UnderlinedFont());
   Label(SealOrFilterLabel, "Annular Fill Material", 1620, 720, 975, 435, forms::Align::Center);
   Label(SealDescriptionLabel, "Description of Material", 2700, 900, 1635, 255);
+  TotalDepth.NameBy({&TotalDepthLabel});
+  const std::pair<ControlArray*, Control*> sealHeads[] = {{&SealFromDepth, &SealFromDepthLabel},
+                                                          {&SealToDepth, &SealToDepthLabel},
+                                                          {&SealOrFilter, &SealOrFilterLabel},
+                                                          {&SealDescription,
+                                                           &SealDescriptionLabel}};
+  NameCells(sealHeads);
 
   // --- Tab order: the header, the lithology table, the two well tables ---
   std::vector<Control*> order = {&ID,           &Units,      &Elevation,  &Datum,      &StartDate,

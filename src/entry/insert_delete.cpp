@@ -55,6 +55,8 @@ void Form1::InsertRecord() {
       AskRecordOnPage(*this, "INSERT RECORD ABOVE WHICH ROW?", "Insert Record");
   if (!answer) return;
   const int k = *answer;
+  // The number was typed into the input box, not the window: no key press has marked the log.
+  MarkLogChanged();
 
   LithologyRecords.Resize(n + 1);
   for (int i = n + 1; i >= k + 1; --i) {
@@ -78,6 +80,7 @@ void Form1::DeleteRecord() {
   const std::optional<int> answer = AskRecordOnPage(*this, "DELETE WHICH RECORD?", "Delete Record");
   if (!answer) return;
   const int k = *answer;
+  MarkLogChanged();
   const int n = LithologyRecords.Count();
   const int first = (CurrentPage - 1) * 10 + 1;
   const int last = std::min(n, CurrentPage * 10);

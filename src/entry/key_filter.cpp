@@ -24,8 +24,7 @@ bool IsDepthField(std::string_view name) {
 }  // namespace
 
 void Form1::Form_KeyPress(int& KeyAscii) {
-  LogSaved = false;
-  LogUntouched = false;
+  MarkLogChanged();
 
   // No field can keep a character the code page cannot hold: it would be lost on save.
   if (KeyAscii == forms::kUnencodableKey) {

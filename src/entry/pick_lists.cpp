@@ -62,6 +62,7 @@ void Form1::ApplyStrataPick() {
   const std::string chosen = StrataDropDown.Text();
   const size_t dash = chosen.find('-');
   if (dash != std::string::npos) {
+    MarkLogChanged();
     StrataPattern(row).SetText(TrimBlanks(std::string_view(chosen).substr(0, dash)));
     if (!ToDepth(row).Text().empty()) StoreRow(row);
   }
@@ -79,6 +80,7 @@ void Form1::ApplySamplerPick() {
   const int chosen = SamplerDropDown.ListIndex();
   if (chosen >= 0) {
     // The empty item too: that is how a method is taken out of a row.
+    MarkLogChanged();
     SamplingMethod(row).SetText(SamplerDropDown.List(chosen));
     if (!ToDepth(row).Text().empty()) StoreRow(row);
   }

@@ -1,5 +1,6 @@
 #include "forms/control.h"
 
+#include <string_view>
 #include <utility>
 
 #include "forms/form.h"
@@ -53,6 +54,7 @@ void Control::SetText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
   Notify(Property::Text);
+  for (Control* c : named_) c->Notify(Property::Name);
   if (kind_ == Kind::TextBox || (kind_ == Kind::ComboBox && editable)) Raise(Change);
 }
 
@@ -146,11 +148,34 @@ void Control::SetSelectedTab(int i) {
   Raise(Click);
 }
 
+void Control::NameBy(std::vector<Control*> labels) {
+  for (Control* label : nameLabels_) std::erase(label->named_, this);
+  nameLabels_ = std::move(labels);
+  for (Control* label : nameLabels_) label->named_.push_back(this);
+  Notify(Property::Name);
+}
+
+std::string Control::AccessibleName() const {
+  std::string name;
+  for (const Control* label : nameLabels_) {
+    std::string_view caption = label->Caption();
+    const size_t first = caption.find_first_not_of(' ');
+    if (first == std::string_view::npos) continue;
+    caption = caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+    if (caption.size() > 1 && caption.back() == ':') caption.remove_suffix(1);
+    if (!name.empty()) name += ' ';
+    name += caption;
+  }
+  if (!name.empty() && index_ > 0) name += ", row " + std::to_string(index_);
+  return name;
+}
+
 void Control::SetFocus() { form_.RequestFocus(this); }
 
 bool Control::HasFocus() const { return form_.ActiveControl() == this; }
 
 void Control::UserClick() {
+  const int before = value_;
   switch (kind_) {
     case Kind::OptionButton:
       SetValue(1);
@@ -160,20 +185,27 @@ void Control::UserClick() {
       break;
     default:
       Raise(Click);
-      break;
+      return;
   }
+  // A Click handler may have put the value back (a declined change of option).
+  if (value_ != before) form_.UserChanged(*this);
 }
 
-void Control::UserSetText(const std::string& text) { SetText(text); }
+void Control::UserSetText(const std::string& text) {
+  if (text == text_) return;
+  SetText(text);
+  form_.UserChanged(*this);
+}
 
 void Control::UserChoose(int listIndex) {
   if (listIndex < -1 || listIndex >= ListCount()) return;
   if (listIndex == listIndex_) {
-    // Choosing the item already chosen is still a choice.
+    // Choosing the item already chosen is still a choice, though it changes nothing.
     Raise(Click);
     return;
   }
   SetListIndex(listIndex);
+  form_.UserChanged(*this);
 }
 
 void Control::UserSelectTab(int tab) { SetSelectedTab(tab); }

@@ -52,7 +52,8 @@ enum class Property {
   Font,
   Tabs,
   Picture,
-  Style
+  Style,
+  Name  // the name for a screen reader: a caption that names the control changed
 };
 
 class ControlView {
@@ -136,6 +137,13 @@ class Control {
   bool separator = false;  // menu items: a separator line
   bool takesFocus() const;
 
+  // The labels whose captions name the control for a screen reader, in the order they are read
+  // ("Start:" and "Date"); the name follows their captions.
+  void NameBy(std::vector<Control*> labels);
+  // The captions without their padding blanks and closing colon ("Start Date"); a control of an
+  // array adds its row ("To, row 3"). Empty for a control that no label names.
+  std::string AccessibleName() const;
+
   // Line controls: end points in twips.
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
@@ -159,7 +167,8 @@ class Control {
   std::function<void()> GotFocus;
   std::function<void()> LostFocus;
 
-  // What the user did, reported by the view or the test driver.
+  // What the user did, reported by the view or the test driver. An action that changes what
+  // the control holds then raises the form's UserChange.
   void UserClick();                           // buttons, menu items, option buttons, check boxes
   void UserSetText(const std::string& text);  // an edit of a text box or an editable combo
   void UserChoose(int listIndex);             // an item chosen from a list (raises Click)
@@ -187,6 +196,8 @@ class Control {
   std::string picture_;
   std::vector<Tab> tabs_;
   int selectedTab_ = 1;
+  std::vector<Control*> nameLabels_;  // the labels that name this control
+  std::vector<Control*> named_;       // the controls that this label names
 };
 
 // A control array: elements 1 to 10 (or 1 to 3), as the window design numbers them.

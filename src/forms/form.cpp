@@ -76,7 +76,11 @@ void Form::Activate() {
   Notify(FormProperty::Visible);
 }
 
-void Form::UserClose() { Unload(); }
+void Form::UserClose() {
+  bool cancel = false;
+  if (QueryUnload) Raise([&] { QueryUnload(cancel); });
+  if (!cancel) Unload();
+}
 
 Control& Form::Add(Kind kind, const std::string& name, Control* container, int index) {
   controls_.push_back(std::make_unique<Control>(*this, kind, name, index, container));
@@ -93,8 +97,11 @@ bool Form::CanTakeFocus(const Control* c) const {
   return c && &c->form() == this && c->takesFocus() && c->IsShown() && c->Enabled();
 }
 
-void Form::RequestFocus(Control* c) {
+void Form::RequestFocus(Control* c) { Request(c, FocusMove::Other); }
+
+void Form::Request(Control* c, FocusMove how) {
   pending_ = c;
+  pendingMove_ = how;
   hasPending_ = true;
   if (busy_ == 0) ProcessPendingFocus();
 }
@@ -102,18 +109,20 @@ void Form::RequestFocus(Control* c) {
 void Form::UserMovedFocus(Control* c) {
   if (busy_ > 0) {
     pending_ = c;
+    pendingMove_ = FocusMove::Other;
     hasPending_ = true;
     return;
   }
-  MoveFocus(c);
+  MoveFocus(c, FocusMove::Other);
   ProcessPendingFocus();
 }
 
-void Form::MoveFocus(Control* to) {
+void Form::MoveFocus(Control* to, FocusMove how) {
   if (to == active_) return;
   ++busy_;
   Control* from = active_;
   active_ = to;
+  focusMove_ = how;
   Notify(FormProperty::Focus);
   if (from && from->LostFocus) from->LostFocus();
   if (to && to->GotFocus) to->GotFocus();
@@ -123,9 +132,10 @@ void Form::MoveFocus(Control* to) {
 void Form::ProcessPendingFocus() {
   for (int moves = 0; hasPending_ && busy_ == 0 && moves < kMaxFocusMoves; ++moves) {
     Control* target = pending_;
+    const FocusMove how = pendingMove_;
     hasPending_ = false;
     pending_ = nullptr;
-    if (target != active_ && (target == nullptr || CanTakeFocus(target))) MoveFocus(target);
+    if (target != active_ && (target == nullptr || CanTakeFocus(target))) MoveFocus(target, how);
   }
   hasPending_ = false;
   pending_ = nullptr;
@@ -141,7 +151,7 @@ void Form::Tab(int direction) {
     int i = ((start + direction * step) % n + n) % n;
     Control* c = tabOrder_[static_cast<size_t>(i)];
     if (CanTakeFocus(c) && !IsUnselectedOption(c)) {
-      RequestFocus(tabOrder_[static_cast<size_t>(i)]);
+      Request(c, direction > 0 ? FocusMove::Tab : FocusMove::BackTab);
       return;
     }
   }
@@ -163,6 +173,10 @@ void Form::SendBackTab() { Tab(-1); }
 int Form::PreviewKey(int keyAscii) {
   if (keyPreview && KeyPress) Raise([&] { KeyPress(keyAscii); });
   return keyAscii;
+}
+
+void Form::UserChanged(Control& control) {
+  if (UserChange) Raise([&] { UserChange(control); });
 }
 
 void Form::Raise(const std::function<void()>& handler) {

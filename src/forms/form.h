@@ -20,6 +20,10 @@ inline constexpr int kUnencodableKey = -1;
 
 enum class FormProperty { Caption, Geometry, Visible, Focus, Style };
 
+// How the focus came to the active control: by the Tab key (or what the form sends as one),
+// by Shift+Tab, or otherwise (a click, the program).
+enum class FocusMove { Other, Tab, BackTab };
+
 class FormView {
  public:
   virtual ~FormView() = default;
@@ -67,14 +71,20 @@ class Form {
   // Gives a shown window the focus, which brings it to the front (views hear it as Visible).
   void Activate();
   int Activations() const { return activations_; }
-  // The user closed the window with its close box.
+  // The user closed the window with its close box: QueryUnload may keep it, or it unloads.
   void UserClose();
 
   std::function<void()> OnLoad;
   std::function<void()> OnUnload;
+  // Before the user's close unloads the window; a handler that sets cancel keeps it as it is.
+  std::function<void(bool& cancel)> QueryUnload;
   // Key preview: the character code of every key typed into a control of this form, which the
   // handler may change or set to 0 (dropped).
   std::function<void(int& keyAscii)> KeyPress;
+  // The user changed what a control holds (edited its text, chose another item of its list,
+  // ticked or cleared a check box, selected an option button), after the control's own events.
+  // The program's own changes of the same properties do not raise it.
+  std::function<void(Control& control)> UserChange;
 
   // Controls, owned by the form, in creation order.
   Control& Add(Kind kind, const std::string& name, Control* container = nullptr, int index = 0);
@@ -87,6 +97,7 @@ class Form {
 
   // Focus.
   Control* ActiveControl() const { return active_; }
+  FocusMove LastFocusMove() const { return focusMove_; }
   bool CanTakeFocus(const Control* c) const;
   void RequestFocus(Control* c);
   void UserMovedFocus(Control* c);
@@ -97,6 +108,8 @@ class Form {
 
   // Runs a key press through key preview; returns the code the control receives (0: dropped).
   int PreviewKey(int keyAscii);
+  // Raises UserChange: called by a control after a user's action changed it.
+  void UserChanged(Control& control);
 
   // Runs an event handler; focus requests made inside it are carried out when it ends.
   void Raise(const std::function<void()>& handler);
@@ -105,7 +118,8 @@ class Form {
 
  private:
   void Notify(FormProperty what);
-  void MoveFocus(Control* to);
+  void MoveFocus(Control* to, FocusMove how);
+  void Request(Control* c, FocusMove how);
   void ProcessPendingFocus();
   void Tab(int direction);
   bool IsUnselectedOption(const Control* c) const;
@@ -119,7 +133,9 @@ class Form {
   std::vector<Control*> tabOrder_;
   Control* active_ = nullptr;
   Control* pending_ = nullptr;
+  FocusMove pendingMove_ = FocusMove::Other;
   bool hasPending_ = false;
+  FocusMove focusMove_ = FocusMove::Other;
   int activations_ = 0;
   int busy_ = 0;
 };

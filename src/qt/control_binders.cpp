@@ -1,5 +1,7 @@
 #include "qt/control_binders.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +79,7 @@ void ControlBinder::ShowAll() {
   QtBackend::Busy busy(backend_);
   for (Property p : {Property::Style, Property::Font, Property::Geometry, Property::Items,
                      Property::ListIndex, Property::Text, Property::Value, Property::Tabs,
-                     Property::Picture, Property::Enabled, Property::Visible})
+                     Property::Picture, Property::Name, Property::Enabled, Property::Visible})
     Show(p);
 }
 
@@ -99,6 +101,11 @@ void ControlBinder::Show(Property what) {
     case Property::Enabled:
       widget_->setEnabled(control_.Enabled());
       break;
+    case Property::Name: {
+      const QString name = ToQt(control_.AccessibleName());
+      if (widget_->accessibleName() != name) widget_->setAccessibleName(name);
+      break;
+    }
     case Property::Font: {
       // Qt resolves a font given to a widget anew and hands it on to the widget's children; most
       // controls have the font of their container, which their widget inherits already.
@@ -233,11 +240,12 @@ class InputValidator : public QValidator {
 // none of the popup, model and completer that QComboBox builds for each of two hundred cells.
 // It keeps the focus and hands keys, focus and input-method events to its field, as an editable
 // QComboBox does with its line edit; the keys with which a combo box steps through or opens its
-// list do what they do in a combo box without items: nothing.
+// list do what they do in a combo box without items: nothing. Unlike a combo box it takes no
+// focus from the wheel: rolling the wheel over the table must not leave the cell the user is in.
 class ComboCell : public QWidget {
  public:
   explicit ComboCell(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)) {
-    setFocusPolicy(Qt::WheelFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     // The style lights the button under the pointer; it asks for hover events of QComboBox only.
     setAttribute(Qt::WA_Hover);
@@ -383,6 +391,24 @@ class ComboCell : public QWidget {
   bool sunken_ = false;
 };
 
+// What a screen reader sees of a cell: a combo box whose value is the field's text, as it sees
+// an editable QComboBox; the field is its child.
+class ComboCellAccessible : public QAccessibleWidget {
+ public:
+  explicit ComboCellAccessible(ComboCell* cell) : QAccessibleWidget(cell, QAccessible::ComboBox) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return static_cast<ComboCell*>(widget())->edit()->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+// ComboCell has no meta-object of its own: the factory is asked with the class names of its
+// bases, and knows it by its type.
+QAccessibleInterface* AccessibleOf(const QString&, QObject* object) {
+  if (auto* cell = dynamic_cast<ComboCell*>(object)) return new ComboCellAccessible(cell);
+  return nullptr;
+}
+
 class LineFieldBinder : public ControlBinder {
  public:
   LineFieldBinder(QtBackend& backend, Control& control, QWidget* parent)
@@ -419,6 +445,8 @@ class LineFieldBinder : public ControlBinder {
       // ("SS - Split Spoon", not "Spoon"); while the user types, the caret stays at the end.
       if (!edit_->hasFocus()) edit_->setCursorPosition(0);
     }
+    // The field inside a cell is named as the cell.
+    if (what == Property::Name && cell_) edit_->setAccessibleName(cell_->accessibleName());
     if (what == Property::Style) {
       edit_->setAlignment(Horizontal(control_.alignment) | Qt::AlignVCenter);
       if (cell_) ShowBackColor(cell_, control_.backColor);
@@ -499,10 +527,25 @@ class TextAreaBinder : public ControlBinder {
 // ---------------------------------------------------------------------------------------------
 // List-only combo boxes.
 
+// The wheel steps through the list that has the focus, as a combo box's does, and over any other
+// list does nothing: it neither takes the focus nor changes a choice the user is not at.
+class ListCombo : public QComboBox {
+ public:
+  explicit ListCombo(QWidget* parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    if (hasFocus())
+      QComboBox::wheelEvent(event);
+    else
+      event->ignore();
+  }
+};
+
 class ListBinder : public ControlBinder {
  public:
   ListBinder(QtBackend& backend, Control& control, QWidget* parent)
-      : ControlBinder(backend, control), combo_(new QComboBox(parent)) {
+      : ControlBinder(backend, control), combo_(new ListCombo(parent)) {
     combo_->setMaxVisibleItems(8);
     SetWidget(combo_);
     QObject::connect(combo_, &QComboBox::activated, &context_, [this](int index) {
@@ -737,9 +780,24 @@ class LineBinder : public ControlBinder {
 // The tab strip: the tabs over a panel. It takes the focus when clicked but is not in Qt's
 // tab chain.
 
+// As the lists do, the tabs take the wheel only while they have the focus: a roll over them
+// would hide the field the user is in and so move the focus.
+class TabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    if (hasFocus())
+      QTabBar::wheelEvent(event);
+    else
+      event->ignore();
+  }
+};
+
 class TabStripWidget : public QWidget {
  public:
-  explicit TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+  explicit TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new TabBar(this)) {
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
     bar_->setFocusPolicy(Qt::ClickFocus);
@@ -862,6 +920,14 @@ class MenuBinder : public ControlBinder {
 };
 
 }  // namespace
+
+void InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(AccessibleOf);
+    return true;
+  }();
+  (void)installed;
+}
 
 std::unique_ptr<ControlBinder> MakeBinder(QtBackend& backend, Control& control, QWidget* parent) {
   switch (control.kind()) {

@@ -58,6 +58,10 @@ class ControlBinder : public forms::ControlView {
   QWidget* widget_ = nullptr;
 };
 
+// Lets a screen reader see the widgets drawn by hand as what they stand for; once for the
+// program, before the first widget is asked about.
+void InstallAccessibility();
+
 // The binder for a control of any kind but menu items, its widget a child of parent.
 std::unique_ptr<ControlBinder> MakeBinder(QtBackend& backend, forms::Control& control,
                                           QWidget* parent);

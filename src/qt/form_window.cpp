@@ -218,7 +218,20 @@ void FormWindow::SyncFocus() {
   QWidget* widget = backend_.WidgetOf(*active);
   if (!widget || widget->hasFocus()) return;
   QtBackend::Busy busy(backend_);
-  widget->setFocus(Qt::OtherFocusReason);
+  // A move by Tab reaches the widget as one: a one-line field then selects its whole text, so
+  // that what the user types replaces it.
+  Qt::FocusReason reason = Qt::OtherFocusReason;
+  switch (form_.LastFocusMove()) {
+    case forms::FocusMove::Tab:
+      reason = Qt::TabFocusReason;
+      break;
+    case forms::FocusMove::BackTab:
+      reason = Qt::BacktabFocusReason;
+      break;
+    case forms::FocusMove::Other:
+      break;
+  }
+  widget->setFocus(reason);
 }
 
 void FormWindow::CloseForGood() {

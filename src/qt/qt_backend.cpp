@@ -61,7 +61,10 @@ QKeyEvent ReplacementKey(int code) {
 
 }  // namespace
 
-QtBackend::QtBackend() { qApp->installEventFilter(this); }
+QtBackend::QtBackend() {
+  qApp->installEventFilter(this);
+  InstallAccessibility();
+}
 
 QtBackend::~QtBackend() {
   qApp->removeEventFilter(this);

@@ -1,7 +1,7 @@
 // Random input for the built program on an X display: clicks, keys, pastes and menu commands
 // chosen by a seeded generator, each followed by a ping (_NET_WM_PING) that the program's event
-// loop must answer, then File > Exit. The same seed gives the same choices, so a failure can be
-// run again.
+// loop must answer, then File > Exit (with Yes to its question about unsaved edits). The same seed
+// gives the same choices, so a failure can be run again.
 //
 // Usage: random_input --seed N --seconds S [--events N] [--hang S] --out DIR -- program [args]
 // The program's output goes to DIR/program.log, every event to DIR/events.log.
@@ -782,7 +782,20 @@ int main(int argc, char** argv) {
     if (!opened) continue;
     PressKeysym(XK_x);
     Log("end: File > Exit");
-    for (int tries = 0; tries < 600 && !ProgramGone(); ++tries) AwaitPing(0, 0.1);
+    // With unsaved edits Exit asks first: Yes, as the user who chose Exit means it.
+    bool answered = false;
+    for (int tries = 0; tries < 600 && !ProgramGone(); ++tries) {
+      AwaitPing(0, 0.1);
+      if (answered) continue;
+      for (const Shown& s : ProgramWindows()) {
+        if (!s.modal || s.title != "Warning") continue;
+        Focus(s);
+        PressKeysym(XK_y);
+        Log("end: key y into \"Warning\" (Yes, exit)");
+        answered = true;
+        break;
+      }
+    }
   }
   if (!ProgramGone()) {
     std::printf("File > Exit did not end the program\n");

@@ -258,10 +258,48 @@ TEST_F(MainWindow, PageDownStopsAtTheLastSixteenBitPage) {
   EXPECT_EQ(form.RecordNo(10).Caption(), "32760");
 }
 
-TEST_F(MainWindow, ExitAndCloseEndTheProgramWithoutAQuestion) {
+// A click on the General Information tab first takes the focus, which a refused depth takes
+// back: the tab of its table stays selected, with the refused cell shown and focused.
+TEST_F(MainWindow, ARefusedDepthKeepsItsTableInFrontOfTheHeader) {
+  struct Case {
+    forms::ControlArray Form1::*column;
+    LogKind kind;
+  };
+  for (const Case& c : {Case{&Form1::ToDepth, LogKind::BoringLog},
+                        Case{&Form1::StringToDepth, LogKind::MonitoringWell},
+                        Case{&Form1::SealToDepth, LogKind::MonitoringWell}}) {
+    form.TabStrip1.UserSelectTab(1);
+    form.LogUntouched = true;  // the type switches without its question
+    form.LogType(entry::NumberOf(c.kind)).SetValue(1);
+    ShowTab2();
+    form.ShowPage();
+    forms::ControlArray& cells = form.*c.column;
+    testing_support::Type(cells(1), "10");
+    testing_support::Type(cells(2), "4");  // not below 10
+    SCOPED_TRACE(cells(2).name());
+    const int beeps = desktop.beeps;
+    testing_support::Focus(form.TabStrip1);
+    form.TabStrip1.UserSelectTab(1);
+    EXPECT_EQ(desktop.beeps, beeps + 1);
+    EXPECT_EQ(form.TabStrip1.SelectedTab(), 2);
+    EXPECT_FALSE(form.Header.Visible());
+    EXPECT_TRUE(cells(2).IsShown());
+    EXPECT_EQ(form.ActiveControl(), &cells(2));
+    EXPECT_EQ(cells(1).Text(), "10");
+
+    // Put right, the depth lets the tab go.
+    testing_support::Type(cells(2), "14");
+    testing_support::Focus(form.TabStrip1);
+    form.TabStrip1.UserSelectTab(1);
+    EXPECT_EQ(form.TabStrip1.SelectedTab(), 1);
+    EXPECT_TRUE(form.Header.Visible());
+    EXPECT_EQ(desktop.beeps, beeps + 1);
+  }
+}
+
+TEST_F(MainWindow, ExitAndCloseWithNothingUnsavedEndTheProgramWithoutAQuestion) {
   int ended = 0;
   form.endProgram = [&] { ++ended; };
-  form.LogSaved = false;
   form.Exit.UserClick();
   form.UserClose();
   EXPECT_EQ(ended, 2);

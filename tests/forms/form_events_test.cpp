@@ -164,3 +164,42 @@ TEST(Windows1252, RoundTripsAndDropsWhatItCannotHold) {
 }
 
 }  // namespace
+
+namespace {
+
+// UserChange follows the user's actions that change what a control holds, after their events.
+TEST(UserChange, ComesAfterTheUsersChangesAndNotTheProgramsOrTheUnchanged) {
+  Form form{"Test"};
+  Control& text = form.Add(Kind::TextBox, "Text");
+  Control& list = form.Add(Kind::ComboBox, "List");
+  list.editable = false;
+  list.SetItems({"a", "b"});
+  Control& box = form.Add(Kind::CheckBox, "Box");
+  Control& one = form.Add(Kind::OptionButton, "One");
+  Control& two = form.Add(Kind::OptionButton, "Two");
+  Control& button = form.Add(Kind::CommandButton, "Button");
+  one.SetValue(1);
+  std::vector<std::string> log;
+  for (Control* c : {&text, &list, &box, &one, &two, &button})
+    c->Click = c->Change = [&log, c] { log.push_back(c->name() + " event"); };
+  form.UserChange = [&log](Control& c) { log.push_back(c.name() + " changed"); };
+  // A Click that declines: the old option is selected again.
+  two.Click = [&] { one.SetValue(1); };
+
+  text.SetText("program");
+  list.SetListIndex(0);
+  text.UserSetText("program");  // the text it holds
+  list.UserChoose(0);           // the item already chosen
+  one.UserClick();              // selected already
+  two.UserClick();              // declined
+  button.UserClick();
+  text.UserSetText("typed");
+  list.UserChoose(1);
+  box.UserClick();
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"Text event", "List event", "List event", "One event",
+                                      "Button event", "Text event", "Text changed", "List event",
+                                      "List changed", "Box event", "Box changed"}));
+}
+
+}  // namespace
