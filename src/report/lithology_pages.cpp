@@ -43,8 +43,8 @@ struct Column {
   double title1Above = 0;
   const char* title2 = nullptr;
   double title2X = 0;
-  // The row: a depth placed by its right edge and cut to a width, or a text wrapped at textX in
-  // textWidth (0: up to PageRight).
+  // The row: a depth placed by its right edge and kept narrower than a width, or a text wrapped
+  // at textX in textWidth (0: up to PageRight).
   DepthValue depth = DepthValue::None;
   double depthRight = 0;
   double depthCut = 0;
@@ -558,12 +558,12 @@ void LithologyPages::PrintRow(const entry::LithologyRecord& record, double fromD
   }
 }
 
-// Placed as if the whole text fitted, then cut: a text too wide ends short of the right edge.
+// Right-aligned at the edge; a number too wide for its column keeps to it with fewer decimals.
 void LithologyPages::PrintDepth(double value, double rightEdge, double cutWidth, double y0) {
-  const std::string s = FormatDepth(value, ctx_.state.DepthDecimals);
+  const std::string s = DepthThatFits(printer_, value, ctx_.state.DepthDecimals, cutWidth);
   printer_.SetCurrentY(y0);
   printer_.SetCurrentX(rightEdge - printer_.TextWidth(s));
-  printer_.Print(s.substr(0, static_cast<size_t>(FitChars(printer_, s, cutWidth))), true);
+  printer_.Print(s, true);
 }
 
 void LithologyPages::TotalDepthLabel() {

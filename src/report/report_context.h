@@ -71,5 +71,10 @@ void AdjustTextRows(ReportState& state);
 // A depth in the report's depth format: at least one digit before the point and exactly
 // `decimals` after it, rounded (print_command.cpp).
 std::string FormatDepth(double value, int decimals);
+// The depth as FormatDepth gives it when it is narrower than the width in the printer's font;
+// otherwise with as many decimals as make it so, rounded the same way. A whole number too wide
+// for the width gives "#" marks that fill it, not a cut number that would read as another
+// (print_command.cpp).
+std::string DepthThatFits(platform::Printer& printer, double value, int decimals, double width);
 
 }  // namespace report

@@ -455,14 +455,53 @@ TEST_F(LithologyPages, ARowPrintsItsDepthsRightAlignedAndItsTextsInTheirColumns)
   EXPECT_TRUE(HasLine(1, kC, kTableTop1, kC + 0.25, kTableTop1, 1, 2));
   EXPECT_TRUE(HasLine(1, kC + 0.25, kTableTop1, 7.5, kTableTop1, 1, 2));
 
-  // Too wide for their columns, the depths are placed as if whole, then cut.
+  // Too wide for their columns, the depths are printed right-aligned with fewer decimals.
   const double y1 = kTableTop1 + 0.05 + kLine + 0.05 + 0.05;
   for (const Expect& e :
-       {Expect{"2.50", right(kC + 0.7, "2.50")}, Expect{"123453", right(kC + 1.15, "123453.75")},
-        Expect{"-123356", right(kC + 1.65, "-123356.25")}}) {
+       {Expect{"2.50", right(kC + 0.7, "2.50")}, Expect{"123454", right(kC + 1.15, "123454")},
+        Expect{"-123356", right(kC + 1.65, "-123356")}}) {
     const DrawOp* op = TextAt(e.text, 1, y1);
     ASSERT_NE(op, nullptr) << e.text;
     EXPECT_NEAR(op->x, e.x, kEps) << e.text;
+  }
+}
+
+// A number wider than its column keeps inside it and reads as its value: as many decimals as
+// fit, rounded as the depth format rounds, right-aligned at the column's edge. A whole number
+// that alone is too wide fills its column with marks.
+TEST_F(LithologyPages, ANumberWiderThanItsColumnIsPrintedInsideItWithFewerDecimals) {
+  state.DepthDecimals = 3;
+  form.Elevation.SetText("5280.5");
+  Log({Record(0, 10.25), Record(10.25, 1250.5), Record(1250.5, 1275.125),
+       Record(1275.125, 1001275.625)});
+  PrintAtScale("1000000");
+  struct Row {
+    std::string top, thickness, bottomElevation;
+  };
+  const Row rows[] = {
+      {"0.000", "10.250", "5270.25"},  // 5270.250 is eight characters, 0.5 in in 0.45 in
+      {"10.250", "1240.3", "4030.00"},
+      {"1250.500", "24.625", "4005.38"},
+      {"1275.125", "######", "-995995"},  // a thickness of a million does not fit whole
+  };
+  std::vector<double> bands = Separators(1);
+  ASSERT_EQ(bands.size(), 4u);
+  auto right = [](double edge, const std::string& s) { return edge - s.size() * 0.0625; };
+  for (size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    const double y0 = bands[k] + 0.05;
+    struct Expect {
+      std::string text;
+      double edge, left;
+    };
+    for (const Expect& e :
+         {Expect{rows[k].top, kC + 0.7, kC + 0.15}, Expect{rows[k].thickness, kC + 1.15, kC + 0.75},
+          Expect{rows[k].bottomElevation, kC + 1.65, kC + 1.2}}) {
+      const DrawOp* op = TextAt(e.text, 1, y0);
+      ASSERT_NE(op, nullptr) << e.text;
+      EXPECT_NEAR(op->x, right(e.edge, e.text), kEps) << e.text;
+      EXPECT_GT(op->x, e.left) << e.text;  // inside its column
+    }
   }
 }
 
