@@ -154,8 +154,6 @@ class LithologyPages {
   double FirstBottomLimit() const {
     return form_.PrintLogo.Value() != 0 ? g_.PageBottom - 0.75 : g_.PageBottom - 0.2;
   }
-  // The last depth the boxes reach: a blank record adds nothing.
-  double DeepestToDepth() const;
   // Where record i begins. The record after a blank one begins at the last depth above it: a
   // log file rebuilds its From depth from the blank's To of 0, the window from the depth
   // before the blank, and both must print alike.
@@ -268,7 +266,7 @@ bool LithologyPages::AskScale() {
       ctx_.desktop.Beep();
       continue;
     }
-    LogLength = DeepestToDepth() / LogScale;
+    LogLength = LastToDepth(form_.LithologyRecords) / LogScale;
     PageCount = CountPages();
     if (PageCount == 0) {
       ctx_.desktop.MsgBox(
@@ -280,14 +278,6 @@ bool LithologyPages::AskScale() {
     }
   }
   return true;
-}
-
-double LithologyPages::DeepestToDepth() const {
-  const auto& records = form_.LithologyRecords;
-  double deepest = records(1).ToDepth;
-  for (int i = 2; i <= records.Count(); ++i)
-    if (records(i).ToDepth > deepest) deepest = records(i).ToDepth;
-  return deepest;
 }
 
 double LithologyPages::FromDepthOf(int i) const {
@@ -568,9 +558,8 @@ void LithologyPages::PrintDepth(double value, double rightEdge, double cutWidth,
 
 void LithologyPages::TotalDepthLabel() {
   const auto& records = form_.LithologyRecords;
-  const std::string label =
-      FormatDepth(records(records.Count()).ToDepth, ctx_.state.DepthDecimals) + " " +
-      form_.Units.Text() + " T.D.";
+  const std::string label = FormatDepth(LastToDepth(records), ctx_.state.DepthDecimals) + " " +
+                            form_.Units.Text() + " T.D.";
   printer_.SetCurrentX(g_.PageLeft);
   printer_.SetCurrentY(lastBoxY_ + lastBoxHeight_ + 0.05);
   // Long units stop at the page's edge.
@@ -588,6 +577,12 @@ bool LithologyPages::AcceptOmittedText() {
 }
 
 }  // namespace
+
+double LastToDepth(const entry::RecordArray& records) {
+  int last = records.Count();
+  while (IsBlankRecord(records, last)) --last;
+  return records(last).ToDepth;
+}
 
 BranchOutcome PrintLithologyPages(ReportContext& ctx) { return LithologyPages(ctx).Run(); }
 

@@ -240,8 +240,7 @@ void Report::PrintHeaderBlock() {
     const double y = g.PageTop + kRowStep * c.row;
     const double width = c.onRight ? kRightValueWidth : kLeftValueWidth;
     if (!c.field) {
-      const std::string lastDepth =
-          entry::DepthText(form_.LithologyRecords(form_.LithologyRecords.Count()).ToDepth);
+      const std::string lastDepth = entry::DepthText(LastToDepth(form_.LithologyRecords));
       const std::string totalDepth =
           (well ? form_.TotalDepth.Text() : lastDepth) + " " + form_.Units.Text();
       PrintCell("Total Depth:", &totalDepth, x, y, width);

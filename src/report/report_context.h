@@ -68,6 +68,10 @@ BranchOutcome PrintWellDiagram(ReportContext& ctx);
 // Moves the well tables' text bands up into free room between the two runs (text_rows.cpp).
 void AdjustTextRows(ReportState& state);
 
+// The To depth of the last record that holds one: the blank record that Insert Row opens
+// holds none, also when the log ends in it (lithology_pages.cpp).
+double LastToDepth(const entry::RecordArray& records);
+
 // A depth in the report's depth format: at least one digit before the point and exactly
 // `decimals` after it, rounded (print_command.cpp).
 std::string FormatDepth(double value, int decimals);
