@@ -139,6 +139,10 @@ class LithologyPages {
   void TitleGrid();
   void LayOutRecords();
   void LeaderAndSeparator(double y);
+  void NoticeFont(bool bold);
+  // Moves the band of a notice up so that the notice ends above the text floor, when it would
+  // not where it stands and the rows above it leave room. False when they do not.
+  bool PlaceNotice(bool bold);
   void Notice(const char* text, bool bold);
   void PrintRow(const entry::LithologyRecord& record, double fromDepth);
   void PrintDepth(double value, double rightEdge, double cutWidth, double y0);
@@ -185,6 +189,14 @@ class LithologyPages {
   // The page place of the last box laid out, under which the T.D. label goes.
   double lastBoxY_ = 0;
   double lastBoxHeight_ = 0;
+  // The page footer's top and left edge; nothing of the table prints in the footer's band.
+  double footerTop_ = 0;
+  double footerLeft_ = 0;
+  // The lowest y at which a text or notice of this page's rows may end (see LayOutRecords).
+  double textFloor_ = 0;
+  // The bottom of the lowest text or notice printed on this page (0: none).
+  double lowestPrinted_ = 0;
+  bool lastPage_ = false;
   // The record whose row lines were counted last, and their number.
   int countedRecord_ = 0;
   int countedLines_ = 1;
@@ -225,6 +237,8 @@ BranchOutcome LithologyPages::Run() {
     TextBandTop = 0;
     LastTextBottom = 0;
     PageTextOmitted = false;
+    lowestPrinted_ = 0;
+    lastPage_ = page == PageCount;
     PageFurniture(page);
     LayOutRecords();
   }
@@ -319,8 +333,10 @@ void LithologyPages::PageFurniture(int page) {
   printer_.SetFontItalic(false);
 
   const std::string footer = "Page  " + std::to_string(page) + " of  " + std::to_string(PageCount);
-  printer_.SetCurrentY(g_.PageBottom - (printer_.TextHeight(footer) + 0.05));
-  printer_.SetCurrentX(g_.PageRight - printer_.TextWidth(footer));
+  footerTop_ = g_.PageBottom - (printer_.TextHeight(footer) + 0.05);
+  footerLeft_ = g_.PageRight - printer_.TextWidth(footer);
+  printer_.SetCurrentY(footerTop_);
+  printer_.SetCurrentX(footerLeft_);
   printer_.Print(footer, true);
 
   if (page == 1) {
@@ -416,6 +432,15 @@ void LithologyPages::TitleGrid() {
 
 void LithologyPages::LayOutRecords() {
   const auto& records = form_.LithologyRecords;
+  const double lineHeight = printer_.TextHeight("X");
+  // Row texts may end up to 0.05 in below the bottom limit, but never in the page footer's band.
+  // On the last page the T.D. label goes 0.05 in below the lowest of the last box and the rows'
+  // texts: a row that ends below the last box leaves the label its line above the footer.
+  textFloor_ = footerTop_;
+  if (lastPage_) {
+    const double logEnd = TableTop + LogLength - PageStartPosition;
+    textFloor_ = MinValue(footerTop_, MaxValue(logEnd, footerTop_ - (0.05 + lineHeight)));
+  }
   for (int i = PageFirstRecord; i <= records.Count(); ++i) {
     if (IsBlankRecord(records, i)) continue;
     const entry::LithologyRecord& record = records(i);
@@ -458,15 +483,19 @@ void LithologyPages::LayOutRecords() {
     }
     const int rowLines = countedLines_;
 
-    const bool noRoom =
-        TextBandTop + rowLines * printer_.TextHeight("X") > g_.BottomLimit || PageTextOmitted;
+    const bool noRoom = TextBandTop + rowLines * lineHeight > g_.BottomLimit ||
+                        TextBandTop + 0.05 + rowLines * lineHeight > textFloor_ || PageTextOmitted;
     if (noRoom && !PageTextOmitted && PageFull) {
-      LeaderAndSeparator(y);
-      Notice("LITHOLOGY DATA PRINTED ON NEXT PAGE", false);
+      if (PlaceNotice(false)) {
+        LeaderAndSeparator(y);
+        Notice("LITHOLOGY DATA PRINTED ON NEXT PAGE", false);
+      }
       TextHeldBack = true;
     } else if (noRoom && !TextOmitted) {
-      if (topClosed) LeaderAndSeparator(y);
-      Notice("LITHOLOGY DATA OMITTED DUE TO LACK OF SPACE", true);
+      if (PlaceNotice(true)) {
+        if (topClosed) LeaderAndSeparator(y);
+        Notice("LITHOLOGY DATA OMITTED DUE TO LACK OF SPACE", true);
+      }
       TextHeldBack = true;
       TextOmitted = true;
       PageTextOmitted = true;
@@ -476,6 +505,7 @@ void LithologyPages::LayOutRecords() {
     } else if (topClosed || TextHeldBack) {
       if (topClosed) LeaderAndSeparator(y);
       PrintRow(record, fromDepth);
+      lowestPrinted_ = MaxValue(lowestPrinted_, LastTextBottom);
       TextHeldBack = false;
     }
 
@@ -500,13 +530,33 @@ void LithologyPages::LeaderAndSeparator(double y) {
   printer_.SetDrawStyle(0);
 }
 
-void LithologyPages::Notice(const char* text, bool bold) {
+void LithologyPages::NoticeFont(bool bold) {
   printer_.SetFontSize(7);
   printer_.SetFontItalic(true);
   if (bold) printer_.SetFontBold(true);
+}
+
+// A notice whose band lies too low (a box that begins near the page's end) is moved up, its
+// leader then running up from the box; never above the table's top or the rows above it.
+bool LithologyPages::PlaceNotice(bool bold) {
+  NoticeFont(bold);
+  const double top = textFloor_ - (0.05 + printer_.TextHeight("X"));
+  printer_.SetFontSize(9);
+  printer_.SetFontBold(false);
+  printer_.SetFontItalic(false);
+  if (!(TextBandTop > top)) return true;
+  const double highest = LastTextBottom > 0 ? LastTextBottom + 0.05 : TableTop;
+  if (top < highest) return false;
+  TextBandTop = top;
+  return true;
+}
+
+void LithologyPages::Notice(const char* text, bool bold) {
+  NoticeFont(bold);
   printer_.SetCurrentX(LogColumnRight + 0.35);
   printer_.SetCurrentY(TextBandTop + 0.05);
   printer_.Print(text, true);
+  lowestPrinted_ = MaxValue(lowestPrinted_, printer_.CurrentY());
   printer_.SetFontSize(9);
   printer_.SetFontBold(false);
   printer_.SetFontItalic(false);
@@ -560,12 +610,18 @@ void LithologyPages::TotalDepthLabel() {
   const auto& records = form_.LithologyRecords;
   const std::string label = FormatDepth(LastToDepth(records), ctx_.state.DepthDecimals) + " " +
                             form_.Units.Text() + " T.D.";
+  // Below the last box, or below the texts of the last rows where they run lower.
+  double above = lastBoxY_ + lastBoxHeight_;
+  if (lowestPrinted_ > above) above = lowestPrinted_;
+  const double top = above + 0.05;
   printer_.SetCurrentX(g_.PageLeft);
-  printer_.SetCurrentY(lastBoxY_ + lastBoxHeight_ + 0.05);
-  // Long units stop at the page's edge.
-  printer_.Print(
-      label.substr(0, static_cast<size_t>(FitChars(printer_, label, g_.PageRight - g_.PageLeft))),
-      true);
+  printer_.SetCurrentY(top);
+  // Long units stop at the page's edge; under a box that ends at the page's end, where the
+  // label's line meets the footer's, a blank short of the footer.
+  const int shown = top + printer_.TextHeight(label) > footerTop_
+                        ? FitCharsWithGap(printer_, label, footerLeft_ - g_.PageLeft, 1)
+                        : FitChars(printer_, label, g_.PageRight - g_.PageLeft);
+  printer_.Print(label.substr(0, static_cast<size_t>(shown)), true);
 }
 
 bool LithologyPages::AcceptOmittedText() {
