@@ -86,8 +86,8 @@ void ExpectNoWordOverAnother(const std::vector<PdfWord>& words, int page) {
           << "page " << page << ": \"" << words[i].text << "\" over \"" << words[j].text << "\"";
 }
 
-const char* const kWords[] = {"silty", "clay,", "brown", "moist,", "stiff,", "trace", "fine",
-                              "sand",  "and",   "gravel", "dense", "wet",    "below", "medium"};
+const char* const kWords[] = {"silty", "clay,", "brown",  "moist,", "stiff,", "trace", "fine",
+                              "sand",  "and",   "gravel", "dense",  "wet",    "below", "medium"};
 
 // Sixty records of one to twenty-five words at scale 5, with remarks of five lines: the texts of
 // the last rows run below the last box, and rows reach the foot of the pages.
@@ -172,9 +172,10 @@ TEST_F(CrowdedReportPdf, NumbersWiderThanTheirColumnsKeepInsideThem) {
     const char* text;
     double left, right;
   };
-  for (const Expect& e : {Expect{"10.250", kC + 0.15, kC + 0.75}, Expect{"1240.3", kC + 0.75, kC + 1.2},
-                          Expect{"4030.00", kC + 1.2, kC + 1.7}, Expect{"1250.500", kC + 0.15, kC + 0.75},
-                          Expect{"4005.38", kC + 1.2, kC + 1.7}}) {
+  for (const Expect& e :
+       {Expect{"10.250", kC + 0.15, kC + 0.75}, Expect{"1240.3", kC + 0.75, kC + 1.2},
+        Expect{"4030.00", kC + 1.2, kC + 1.7}, Expect{"1250.500", kC + 0.15, kC + 0.75},
+        Expect{"4005.38", kC + 1.2, kC + 1.7}}) {
     EXPECT_TRUE(std::any_of(pages[0].begin(), pages[0].end(), [&](const PdfWord& w) {
       return w.text == e.text && w.xMin >= Points(e.left) && w.xMax <= Points(e.right);
     })) << e.text;

@@ -500,7 +500,9 @@ TEST_F(LithologyPages, ANumberWiderThanItsColumnIsPrintedInsideItWithFewerDecima
   };
   std::vector<double> bands = Separators(1);
   ASSERT_EQ(bands.size(), 4u);
-  auto right = [](double edge, const std::string& s) { return edge - s.size() * 0.0625; };
+  auto right = [](double edge, const std::string& s) {
+    return edge - static_cast<double>(s.size()) * 0.0625;
+  };
   for (size_t k = 0; k < 4; ++k) {
     SCOPED_TRACE(k);
     const double y0 = bands[k] + 0.05;

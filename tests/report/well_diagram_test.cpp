@@ -446,11 +446,13 @@ TEST_F(WellDiagram, ARangeTooWideForItsColumnTakesASecondLine) {
       std::vector<DrawOp> lines;
       for (const std::string& text : {c.first, c.second})
         for (const DrawOp& op : Texts(text))
-          if (std::abs(op.x + op.text.size() * kChar / 2 - centre) < kEps) lines.push_back(op);
+          if (std::abs(op.x + static_cast<double>(op.text.size()) * kChar / 2 - centre) < kEps)
+            lines.push_back(op);
       ASSERT_EQ(lines.size(), 2u) << centre;
       EXPECT_NEAR(lines[0].y, G + 0.05, kEps);
       EXPECT_NEAR(lines[1].y, G + 0.05 + kLine, kEps);
-      for (const DrawOp& line : lines) EXPECT_LT(line.text.size() * kChar, 1.2);
+      for (const DrawOp& line : lines)
+        EXPECT_LT(static_cast<double>(line.text.size()) * kChar, 1.2);
     }
     const double band2 = G + 0.05 + 2 * kLine + 0.05;
     EXPECT_NEAR(state.StringTextRows[1].Top, band2, kEps);
