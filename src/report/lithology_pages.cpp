@@ -43,8 +43,8 @@ struct Column {
   double title1Above = 0;
   const char* title2 = nullptr;
   double title2X = 0;
-  // The row: a depth placed by its right edge and cut to a width, or a text wrapped at textX in
-  // textWidth (0: up to PageRight).
+  // The row: a depth placed by its right edge and kept narrower than a width, or a text wrapped
+  // at textX in textWidth (0: up to PageRight).
   DepthValue depth = DepthValue::None;
   double depthRight = 0;
   double depthCut = 0;
@@ -139,6 +139,10 @@ class LithologyPages {
   void TitleGrid();
   void LayOutRecords();
   void LeaderAndSeparator(double y);
+  void NoticeFont(bool bold);
+  // Moves the band of a notice up so that the notice ends above the text floor, when it would
+  // not where it stands and the rows above it leave room. False when they do not.
+  bool PlaceNotice(bool bold);
   void Notice(const char* text, bool bold);
   void PrintRow(const entry::LithologyRecord& record, double fromDepth);
   void PrintDepth(double value, double rightEdge, double cutWidth, double y0);
@@ -154,8 +158,6 @@ class LithologyPages {
   double FirstBottomLimit() const {
     return form_.PrintLogo.Value() != 0 ? g_.PageBottom - 0.75 : g_.PageBottom - 0.2;
   }
-  // The last depth the boxes reach: a blank record adds nothing.
-  double DeepestToDepth() const;
   // Where record i begins. The record after a blank one begins at the last depth above it: a
   // log file rebuilds its From depth from the blank's To of 0, the window from the depth
   // before the blank, and both must print alike.
@@ -187,6 +189,14 @@ class LithologyPages {
   // The page place of the last box laid out, under which the T.D. label goes.
   double lastBoxY_ = 0;
   double lastBoxHeight_ = 0;
+  // The page footer's top and left edge; nothing of the table prints in the footer's band.
+  double footerTop_ = 0;
+  double footerLeft_ = 0;
+  // The lowest y at which a text or notice of this page's rows may end (see LayOutRecords).
+  double textFloor_ = 0;
+  // The bottom of the lowest text or notice printed on this page (0: none).
+  double lowestPrinted_ = 0;
+  bool lastPage_ = false;
   // The record whose row lines were counted last, and their number.
   int countedRecord_ = 0;
   int countedLines_ = 1;
@@ -227,6 +237,8 @@ BranchOutcome LithologyPages::Run() {
     TextBandTop = 0;
     LastTextBottom = 0;
     PageTextOmitted = false;
+    lowestPrinted_ = 0;
+    lastPage_ = page == PageCount;
     PageFurniture(page);
     LayOutRecords();
   }
@@ -268,7 +280,7 @@ bool LithologyPages::AskScale() {
       ctx_.desktop.Beep();
       continue;
     }
-    LogLength = DeepestToDepth() / LogScale;
+    LogLength = LastToDepth(form_.LithologyRecords) / LogScale;
     PageCount = CountPages();
     if (PageCount == 0) {
       ctx_.desktop.MsgBox(
@@ -280,14 +292,6 @@ bool LithologyPages::AskScale() {
     }
   }
   return true;
-}
-
-double LithologyPages::DeepestToDepth() const {
-  const auto& records = form_.LithologyRecords;
-  double deepest = records(1).ToDepth;
-  for (int i = 2; i <= records.Count(); ++i)
-    if (records(i).ToDepth > deepest) deepest = records(i).ToDepth;
-  return deepest;
 }
 
 double LithologyPages::FromDepthOf(int i) const {
@@ -329,8 +333,10 @@ void LithologyPages::PageFurniture(int page) {
   printer_.SetFontItalic(false);
 
   const std::string footer = "Page  " + std::to_string(page) + " of  " + std::to_string(PageCount);
-  printer_.SetCurrentY(g_.PageBottom - (printer_.TextHeight(footer) + 0.05));
-  printer_.SetCurrentX(g_.PageRight - printer_.TextWidth(footer));
+  footerTop_ = g_.PageBottom - (printer_.TextHeight(footer) + 0.05);
+  footerLeft_ = g_.PageRight - printer_.TextWidth(footer);
+  printer_.SetCurrentY(footerTop_);
+  printer_.SetCurrentX(footerLeft_);
   printer_.Print(footer, true);
 
   if (page == 1) {
@@ -426,6 +432,15 @@ void LithologyPages::TitleGrid() {
 
 void LithologyPages::LayOutRecords() {
   const auto& records = form_.LithologyRecords;
+  const double lineHeight = printer_.TextHeight("X");
+  // Row texts may end up to 0.05 in below the bottom limit, but never in the page footer's band.
+  // On the last page the T.D. label goes 0.05 in below the lowest of the last box and the rows'
+  // texts: a row that ends below the last box leaves the label its line above the footer.
+  textFloor_ = footerTop_;
+  if (lastPage_) {
+    const double logEnd = TableTop + LogLength - PageStartPosition;
+    textFloor_ = MinValue(footerTop_, MaxValue(logEnd, footerTop_ - (0.05 + lineHeight)));
+  }
   for (int i = PageFirstRecord; i <= records.Count(); ++i) {
     if (IsBlankRecord(records, i)) continue;
     const entry::LithologyRecord& record = records(i);
@@ -468,15 +483,19 @@ void LithologyPages::LayOutRecords() {
     }
     const int rowLines = countedLines_;
 
-    const bool noRoom =
-        TextBandTop + rowLines * printer_.TextHeight("X") > g_.BottomLimit || PageTextOmitted;
+    const bool noRoom = TextBandTop + rowLines * lineHeight > g_.BottomLimit ||
+                        TextBandTop + 0.05 + rowLines * lineHeight > textFloor_ || PageTextOmitted;
     if (noRoom && !PageTextOmitted && PageFull) {
-      LeaderAndSeparator(y);
-      Notice("LITHOLOGY DATA PRINTED ON NEXT PAGE", false);
+      if (PlaceNotice(false)) {
+        LeaderAndSeparator(y);
+        Notice("LITHOLOGY DATA PRINTED ON NEXT PAGE", false);
+      }
       TextHeldBack = true;
     } else if (noRoom && !TextOmitted) {
-      if (topClosed) LeaderAndSeparator(y);
-      Notice("LITHOLOGY DATA OMITTED DUE TO LACK OF SPACE", true);
+      if (PlaceNotice(true)) {
+        if (topClosed) LeaderAndSeparator(y);
+        Notice("LITHOLOGY DATA OMITTED DUE TO LACK OF SPACE", true);
+      }
       TextHeldBack = true;
       TextOmitted = true;
       PageTextOmitted = true;
@@ -486,6 +505,7 @@ void LithologyPages::LayOutRecords() {
     } else if (topClosed || TextHeldBack) {
       if (topClosed) LeaderAndSeparator(y);
       PrintRow(record, fromDepth);
+      lowestPrinted_ = MaxValue(lowestPrinted_, LastTextBottom);
       TextHeldBack = false;
     }
 
@@ -510,13 +530,33 @@ void LithologyPages::LeaderAndSeparator(double y) {
   printer_.SetDrawStyle(0);
 }
 
-void LithologyPages::Notice(const char* text, bool bold) {
+void LithologyPages::NoticeFont(bool bold) {
   printer_.SetFontSize(7);
   printer_.SetFontItalic(true);
   if (bold) printer_.SetFontBold(true);
+}
+
+// A notice whose band lies too low (a box that begins near the page's end) is moved up, its
+// leader then running up from the box; never above the table's top or the rows above it.
+bool LithologyPages::PlaceNotice(bool bold) {
+  NoticeFont(bold);
+  const double top = textFloor_ - (0.05 + printer_.TextHeight("X"));
+  printer_.SetFontSize(9);
+  printer_.SetFontBold(false);
+  printer_.SetFontItalic(false);
+  if (!(TextBandTop > top)) return true;
+  const double highest = LastTextBottom > 0 ? LastTextBottom + 0.05 : TableTop;
+  if (top < highest) return false;
+  TextBandTop = top;
+  return true;
+}
+
+void LithologyPages::Notice(const char* text, bool bold) {
+  NoticeFont(bold);
   printer_.SetCurrentX(LogColumnRight + 0.35);
   printer_.SetCurrentY(TextBandTop + 0.05);
   printer_.Print(text, true);
+  lowestPrinted_ = MaxValue(lowestPrinted_, printer_.CurrentY());
   printer_.SetFontSize(9);
   printer_.SetFontBold(false);
   printer_.SetFontItalic(false);
@@ -558,25 +598,30 @@ void LithologyPages::PrintRow(const entry::LithologyRecord& record, double fromD
   }
 }
 
-// Placed as if the whole text fitted, then cut: a text too wide ends short of the right edge.
+// Right-aligned at the edge; a number too wide for its column keeps to it with fewer decimals.
 void LithologyPages::PrintDepth(double value, double rightEdge, double cutWidth, double y0) {
-  const std::string s = FormatDepth(value, ctx_.state.DepthDecimals);
+  const std::string s = DepthThatFits(printer_, value, ctx_.state.DepthDecimals, cutWidth);
   printer_.SetCurrentY(y0);
   printer_.SetCurrentX(rightEdge - printer_.TextWidth(s));
-  printer_.Print(s.substr(0, static_cast<size_t>(FitChars(printer_, s, cutWidth))), true);
+  printer_.Print(s, true);
 }
 
 void LithologyPages::TotalDepthLabel() {
   const auto& records = form_.LithologyRecords;
-  const std::string label =
-      FormatDepth(records(records.Count()).ToDepth, ctx_.state.DepthDecimals) + " " +
-      form_.Units.Text() + " T.D.";
+  const std::string label = FormatDepth(LastToDepth(records), ctx_.state.DepthDecimals) + " " +
+                            form_.Units.Text() + " T.D.";
+  // Below the last box, or below the texts of the last rows where they run lower.
+  double above = lastBoxY_ + lastBoxHeight_;
+  if (lowestPrinted_ > above) above = lowestPrinted_;
+  const double top = above + 0.05;
   printer_.SetCurrentX(g_.PageLeft);
-  printer_.SetCurrentY(lastBoxY_ + lastBoxHeight_ + 0.05);
-  // Long units stop at the page's edge.
-  printer_.Print(
-      label.substr(0, static_cast<size_t>(FitChars(printer_, label, g_.PageRight - g_.PageLeft))),
-      true);
+  printer_.SetCurrentY(top);
+  // Long units stop at the page's edge; under a box that ends at the page's end, where the
+  // label's line meets the footer's, a blank short of the footer.
+  const int shown = top + printer_.TextHeight(label) > footerTop_
+                        ? FitCharsWithGap(printer_, label, footerLeft_ - g_.PageLeft, 1)
+                        : FitChars(printer_, label, g_.PageRight - g_.PageLeft);
+  printer_.Print(label.substr(0, static_cast<size_t>(shown)), true);
 }
 
 bool LithologyPages::AcceptOmittedText() {
@@ -588,6 +633,12 @@ bool LithologyPages::AcceptOmittedText() {
 }
 
 }  // namespace
+
+double LastToDepth(const entry::RecordArray& records) {
+  int last = records.Count();
+  while (IsBlankRecord(records, last)) --last;
+  return records(last).ToDepth;
+}
 
 BranchOutcome PrintLithologyPages(ReportContext& ctx) { return LithologyPages(ctx).Run(); }
 

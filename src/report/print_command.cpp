@@ -88,6 +88,21 @@ std::string FormatDepth(double value, int decimals) {
   return out;
 }
 
+std::string DepthThatFits(platform::Printer& printer, double value, int decimals, double width) {
+  std::string text = FormatDepth(value, decimals);
+  const int fits = FitChars(printer, text, width);
+  if (fits == static_cast<int>(text.size())) return text;
+  // Each decimal left out makes the text a character shorter (or keeps its length when the
+  // rounding carries into a new digit), so no text longer than the part that fits is tried.
+  for (int d = std::min(decimals - 1, fits); d >= 0; --d) {
+    text = FormatDepth(value, d);
+    if (printer.TextWidth(text) < width) return text;
+  }
+  std::string marks(text.size(), '#');
+  marks.resize(static_cast<size_t>(FitChars(printer, marks, width)));
+  return marks;
+}
+
 void Report::MenuPrint_Click() {
   state_.StringOverflow = 0;
   state_.SealOverflow = 0;
@@ -225,8 +240,7 @@ void Report::PrintHeaderBlock() {
     const double y = g.PageTop + kRowStep * c.row;
     const double width = c.onRight ? kRightValueWidth : kLeftValueWidth;
     if (!c.field) {
-      const std::string lastDepth =
-          entry::DepthText(form_.LithologyRecords(form_.LithologyRecords.Count()).ToDepth);
+      const std::string lastDepth = entry::DepthText(LastToDepth(form_.LithologyRecords));
       const std::string totalDepth =
           (well ? form_.TotalDepth.Text() : lastDepth) + " " + form_.Units.Text();
       PrintCell("Total Depth:", &totalDepth, x, y, width);

@@ -68,8 +68,17 @@ BranchOutcome PrintWellDiagram(ReportContext& ctx);
 // Moves the well tables' text bands up into free room between the two runs (text_rows.cpp).
 void AdjustTextRows(ReportState& state);
 
+// The To depth of the last record that holds one: the blank record that Insert Row opens
+// holds none, also when the log ends in it (lithology_pages.cpp).
+double LastToDepth(const entry::RecordArray& records);
+
 // A depth in the report's depth format: at least one digit before the point and exactly
 // `decimals` after it, rounded (print_command.cpp).
 std::string FormatDepth(double value, int decimals);
+// The depth as FormatDepth gives it when it is narrower than the width in the printer's font;
+// otherwise with as many decimals as make it so, rounded the same way. A whole number too wide
+// for the width gives "#" marks that fill it, not a cut number that would read as another
+// (print_command.cpp).
+std::string DepthThatFits(platform::Printer& printer, double value, int decimals, double width);
 
 }  // namespace report

@@ -16,6 +16,8 @@ class PrefixMeasure {
  public:
   explicit PrefixMeasure(platform::Printer& printer) : printer_(printer) {}
 
+  double BlankWidth() { return printer_.TextWidth(" "); }
+
   bool TooWide(std::string_view text, size_t length, double width) {
     buffer_.assign(text.data(), length);
     return printer_.TextWidth(buffer_) >= width;
@@ -67,6 +69,18 @@ int FitCharsIn(PrefixMeasure& measure, std::string_view text, double width) {
   return static_cast<int>(measure.FirstTooWide(text, text.size(), width) - 1);
 }
 
+bool InWord(char c) { return c != ' ' && c != '\r' && c != '\n'; }
+
+// A word too wide for the column is broken by characters a blank's width short of the column's
+// end, as a cut one-line text is, so that it never touches what stands beyond the column. A cut
+// that falls at the end of the word keeps the word whole.
+int BreakWordIn(PrefixMeasure& measure, std::string_view text, double width) {
+  const int n = FitCharsIn(measure, text, width);
+  const size_t cut = static_cast<size_t>(n);
+  if (n == 0 || cut >= text.size() || !InWord(text[cut - 1]) || !InWord(text[cut])) return n;
+  return FitCharsIn(measure, text, width - measure.BlankWidth());
+}
+
 // Walking the characters in order, the first prefix that reaches the width ends the line at the
 // last blank before it; a CR met before that ends the line there, and the last character ends
 // it with the whole text. Only the characters before the first too-wide prefix can matter.
@@ -101,7 +115,7 @@ std::string_view TakeLineIn(PrefixMeasure& measure, std::string_view text, size_
     return rest.substr(0, 0);
   }
   int n = FitWordsIn(measure, rest, width);
-  if (n == 0) n = FitCharsIn(measure, rest, width);
+  if (n == 0) n = BreakWordIn(measure, rest, width);
   if (n == 0) n = 1;
   std::string_view line = rest.substr(0, static_cast<size_t>(n));
   begin += line.size();

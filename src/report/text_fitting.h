@@ -18,8 +18,9 @@ int FitCharsWithGap(platform::Printer& printer, const std::string& text, double 
 int FitWords(platform::Printer& printer, const std::string& text, double width);
 // The text with a blank in every empty line that follows a line break.
 std::string PadEmptyLines(const std::string& text);
-// One step of word wrapping: takes the next line off the front of rest. A rest that begins with
-// a line break gives an empty line, and loses that line break only.
+// One step of word wrapping: takes the next line off the front of rest. A word too wide for the
+// width is broken by characters a blank's width short of it. A rest that begins with a line
+// break gives an empty line, and loses that line break only.
 std::string TakeLine(platform::Printer& printer, std::string& rest, double width);
 // Number of lines PrintText prints for the text with wrap on, in the same font.
 int CountWrappedLines(platform::Printer& printer, const std::string& text, double width);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "entry/depth_text.h"
 #include "entry/item_lists.h"
@@ -18,6 +19,8 @@ namespace {
 using forms::ControlArray;
 
 constexpr const char* kCancelled = "Report Printout cancelled!";
+// The width that a row's depth range is printed in, centred in its column.
+constexpr double kRangeWidth = 1.2;
 
 double Value(const forms::Control& control) { return entry::LeadingNumber(control.Text()); }
 
@@ -85,6 +88,7 @@ class WellDiagram {
   void Rows(WellTable& table, Drawing drawing, Leader leader, NoticeX noticeX);
   void DrawStringPieces(double y, double h, const std::string& type);
   void Bows(double y, double h);
+  std::vector<std::string> RangeLines(double from, double to, int decimals);
   bool Refuse(const std::string& message);
 
   ReportContext& ctx_;
@@ -225,12 +229,15 @@ void WellDiagram::Rows(WellTable& table, Drawing drawing, Leader leader, NoticeX
     }
 
     // The row is as tall as its longest text: "Screen w/Centralizer" takes two lines in the
-    // type column even beside a one-line description.
+    // type column even beside a one-line description, and so does a long depth range.
     const std::string& description = table.description(i).Text();
-    const int lines =
-        static_cast<int>(MaxValue(MaxValue(CountWrappedLines(printer_, description, 0.9),
-                                           CountWrappedLines(printer_, table.kind(i).Text(), 0.7)),
-                                  1));
+    const std::vector<std::string> range =
+        RangeLines(Value(table.from(i)), Value(table.to(i)), decimals);
+    const int lines = static_cast<int>(
+        MaxValue(MaxValue(MaxValue(CountWrappedLines(printer_, description, 0.9),
+                                   CountWrappedLines(printer_, table.kind(i).Text(), 0.7)),
+                          static_cast<double>(range.size())),
+                 1));
 
     if (!measuring && (omitted || bandTop + lines * lineHeight > g_.BottomLimit)) {
       if (!omitted) {
@@ -252,16 +259,26 @@ void WellDiagram::Rows(WellTable& table, Drawing drawing, Leader leader, NoticeX
         const double textTop = bandTop + 0.05;
         PrintText(printer_, description, table.descriptionX, textTop, 0.9, true, 'L');
         PrintText(printer_, table.kind(i).Text(), table.kindX, textTop, 0.7, true, 'L');
-        const std::string range = FormatDepth(Value(table.from(i)), decimals) + " - " +
-                                  FormatDepth(Value(table.to(i)), decimals);
-        printer_.SetCurrentX(table.depthCentre - printer_.TextWidth(range) / 2);
         printer_.SetCurrentY(textTop);
-        printer_.Print(range.substr(0, static_cast<size_t>(FitChars(printer_, range, 1.2))), true);
+        for (const std::string& line : range) {
+          printer_.SetCurrentX(table.depthCentre - printer_.TextWidth(line) / 2);
+          printer_.Print(line, true);
+        }
         dottedLeader(bandTop);
       }
     }
     StackTop += h;
   }
+}
+
+// "From - To" on one line when it fits; otherwise broken after the " - ", each line inside the
+// width, its depth with as many decimals as fit there.
+std::vector<std::string> WellDiagram::RangeLines(double from, double to, int decimals) {
+  const std::string range = FormatDepth(from, decimals) + " - " + FormatDepth(to, decimals);
+  if (FitChars(printer_, range, kRangeWidth) == static_cast<int>(range.size())) return {range};
+  const std::string dash = " -";
+  return {DepthThatFits(printer_, from, decimals, kRangeWidth - printer_.TextWidth(dash)) + dash,
+          DepthThatFits(printer_, to, decimals, kRangeWidth)};
 }
 
 void WellDiagram::SealRows() {

@@ -53,7 +53,14 @@ inline std::string TakeLine(platform::Printer& printer, std::string& r, double w
     return "";
   }
   int n = FitWords(printer, r, width);
-  if (n == 0) n = FitChars(printer, r, width);
+  if (n == 0) {
+    // A word broken inside is broken a blank's width short of the column's end.
+    n = FitChars(printer, r, width);
+    auto inWord = [](char c) { return c != ' ' && c != '\r' && c != '\n'; };
+    const size_t cut = static_cast<size_t>(n);
+    if (n > 0 && cut < r.size() && inWord(r[cut - 1]) && inWord(r[cut]))
+      n = FitChars(printer, r, width - printer.TextWidth(" "));
+  }
   if (n == 0) n = 1;
   std::string line = r.substr(0, static_cast<size_t>(n));
   r = TrimBlanks(r.substr(static_cast<size_t>(n)));

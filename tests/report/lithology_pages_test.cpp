@@ -32,6 +32,8 @@ constexpr double kLine = 0.15;
 constexpr double kHeaderHeight = 2.1 + kLine + 0.05;
 constexpr double kTableTop1 = 0.5 + kHeaderHeight + 0.45;
 constexpr double kC = 1.125;  // LogColumnRight
+// The top of the page footer, a line of 10 pt 0.05 in above the page's bottom.
+constexpr double kFooterTop = 10.25 - (10 / 60.0 + 0.05);
 
 // A text of n lines of one letter each.
 std::string Lines(int n) {
@@ -124,6 +126,18 @@ struct LithologyPages : ::testing::Test {
           op->drawStyle == style)
         return true;
     return false;
+  }
+  // What the table printed in the page footer's band: every text but the footer that ends
+  // below the footer's top, and every dotted line that reaches below it.
+  std::vector<std::string> InFooterBand(int page) const {
+    std::vector<std::string> found;
+    for (const DrawOp* op : Ops(DrawOp::Kind::Text, page))
+      if (op->text.rfind("Page  ", 0) != 0 && op->y + op->font.size / 60 > kFooterTop + kEps)
+        found.push_back(op->text);
+    for (const DrawOp* op : Ops(DrawOp::Kind::Line, page))
+      if (op->drawStyle == 2 && std::max(op->y, op->y2) > kFooterTop + kEps)
+        found.push_back("dotted line at " + std::to_string(std::max(op->y, op->y2)));
+    return found;
   }
   // The dotted separators of a page, by their y.
   std::vector<double> Separators(int page) const {
@@ -459,14 +473,55 @@ TEST_F(LithologyPages, ARowPrintsItsDepthsRightAlignedAndItsTextsInTheirColumns)
   EXPECT_TRUE(HasLine(1, kC, kTableTop1, kC + 0.25, kTableTop1, 1, 2));
   EXPECT_TRUE(HasLine(1, kC + 0.25, kTableTop1, 7.5, kTableTop1, 1, 2));
 
-  // Too wide for their columns, the depths are placed as if whole, then cut.
+  // Too wide for their columns, the depths are printed right-aligned with fewer decimals.
   const double y1 = kTableTop1 + 0.05 + kLine + 0.05 + 0.05;
   for (const Expect& e :
-       {Expect{"2.50", right(kC + 0.7, "2.50")}, Expect{"123453", right(kC + 1.15, "123453.75")},
-        Expect{"-123356", right(kC + 1.65, "-123356.25")}}) {
+       {Expect{"2.50", right(kC + 0.7, "2.50")}, Expect{"123454", right(kC + 1.15, "123454")},
+        Expect{"-123356", right(kC + 1.65, "-123356")}}) {
     const DrawOp* op = TextAt(e.text, 1, y1);
     ASSERT_NE(op, nullptr) << e.text;
     EXPECT_NEAR(op->x, e.x, kEps) << e.text;
+  }
+}
+
+// A number wider than its column keeps inside it and reads as its value: as many decimals as
+// fit, rounded as the depth format rounds, right-aligned at the column's edge. A whole number
+// that alone is too wide fills its column with marks.
+TEST_F(LithologyPages, ANumberWiderThanItsColumnIsPrintedInsideItWithFewerDecimals) {
+  state.DepthDecimals = 3;
+  form.Elevation.SetText("5280.5");
+  Log({Record(0, 10.25), Record(10.25, 1250.5), Record(1250.5, 1275.125),
+       Record(1275.125, 1001275.625)});
+  PrintAtScale("1000000");
+  struct Row {
+    std::string top, thickness, bottomElevation;
+  };
+  const Row rows[] = {
+      {"0.000", "10.250", "5270.25"},  // 5270.250 is eight characters, 0.5 in in 0.45 in
+      {"10.250", "1240.3", "4030.00"},
+      {"1250.500", "24.625", "4005.38"},
+      {"1275.125", "######", "-995995"},  // a thickness of a million does not fit whole
+  };
+  std::vector<double> bands = Separators(1);
+  ASSERT_EQ(bands.size(), 4u);
+  auto right = [](double edge, const std::string& s) {
+    return edge - static_cast<double>(s.size()) * 0.0625;
+  };
+  for (size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    const double y0 = bands[k] + 0.05;
+    struct Expect {
+      std::string text;
+      double edge, left;
+    };
+    for (const Expect& e :
+         {Expect{rows[k].top, kC + 0.7, kC + 0.15}, Expect{rows[k].thickness, kC + 1.15, kC + 0.75},
+          Expect{rows[k].bottomElevation, kC + 1.65, kC + 1.2}}) {
+      const DrawOp* op = TextAt(e.text, 1, y0);
+      ASSERT_NE(op, nullptr) << e.text;
+      EXPECT_NEAR(op->x, right(e.edge, e.text), kEps) << e.text;
+      EXPECT_GT(op->x, e.left) << e.text;  // inside its column
+    }
   }
 }
 
@@ -504,14 +559,99 @@ TEST_F(LithologyPages, ABoxEndingExactlyAtThePageEndIsNotCut) {
   EXPECT_EQ(Marks(1, 10.05 + 0.01, +1), 10);
   // The second record finds no room at the page end: the notice, then its row on page 2, where
   // its box begins exactly at the page's top and so is closed, with its leader and separator.
+  // Its band would lie in the page footer's band: the notice is moved up to end at the footer's
+  // top, its separator with it, and its leader runs up to it from the box.
+  const double noticeTop = kFooterTop - 7 / 60.0;
   const DrawOp* notice = Text("LITHOLOGY DATA PRINTED ON NEXT PAGE", 1);
   ASSERT_NE(notice, nullptr);
-  EXPECT_NEAR(notice->y, 10.05 + 0.05, 1e-9);
+  EXPECT_NEAR(notice->y, noticeTop, 1e-9);
+  EXPECT_TRUE(HasLine(1, kC, 10.05, kC + 0.25, noticeTop - 0.05, 1, 2));
+  EXPECT_TRUE(HasLine(1, kC + 0.25, noticeTop - 0.05, 7.5, noticeTop - 0.05, 1, 2));
   const DrawOp* second = Text("second", 2);
   ASSERT_NE(second, nullptr);
   EXPECT_NEAR(second->y, 1.25 + 0.05, 1e-9);
   EXPECT_EQ(Marks(2, 1.25, -1), 0);
   EXPECT_TRUE(HasLine(2, kC + 0.25, 1.25, 7.5, 1.25, 1, 2));
+}
+
+// The row of a record that fills the page whose text would end in the footer's band: held back
+// to the next page like a row that lacks room, with its notice above the footer.
+TEST_F(LithologyPages, NothingOfTheTablePrintsInTheFooterBand) {
+  // The row's 39 lines from 4.15 end at 10.05: within 0.05 in of the bottom limit, but below
+  // the footer's top.
+  Log({Record(0, 0.9, "first"), Record(0.9, Room() + 1, Lines(39))});
+  PrintAtScale();
+  ASSERT_EQ(doc.pageCount, 2);
+  EXPECT_TRUE(InFooterBand(1).empty()) << testing::PrintToString(InFooterBand(1));
+  const DrawOp* notice = Text("LITHOLOGY DATA PRINTED ON NEXT PAGE", 1);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_NEAR(notice->y, kTableTop1 + 0.9 + 0.05, kEps);
+  EXPECT_EQ(CountText("a"), 39);
+  EXPECT_NEAR(Text("a", 2)->y, 1.25 + 0.05, kEps);
+
+  // Rows that end in the band at the foot of a page that they do not fill: the first that does
+  // not end above the footer is left out, with the notice.
+  LithologyRecord remarks = Record(0.9, 1, "second");
+  remarks.Remarks = Lines(39);
+  Log({Record(0, 0.9, "first"), remarks, Record(1, Room() + 1, "third")});
+  desktop.AnswerInput("1").AnswerMsgBox(MsgResult::Yes).AnswerMsgBox(MsgResult::Yes);
+  Print();
+  EXPECT_TRUE(InFooterBand(1).empty()) << testing::PrintToString(InFooterBand(1));
+  EXPECT_EQ(Text("second", 1), nullptr);
+  EXPECT_NE(Text("LITHOLOGY DATA OMITTED DUE TO LACK OF SPACE", 1), nullptr);
+
+  // A box that begins in the footer's band when the rows above leave no room to move its notice
+  // up: the notice, its leader and its separator are left out; the row goes to the next page.
+  Log({Record(0, Room() - 0.1, Lines(44)), Record(Room() - 0.1, Room() + 1, "held")});
+  PrintAtScale();
+  ASSERT_EQ(doc.pageCount, 2);
+  EXPECT_TRUE(InFooterBand(1).empty()) << testing::PrintToString(InFooterBand(1));
+  EXPECT_EQ(CountText("LITHOLOGY DATA PRINTED ON NEXT PAGE"), 0);
+  EXPECT_EQ(Separators(1).size(), 1u);
+  ASSERT_NE(Text("held", 2), nullptr);
+  EXPECT_NEAR(Text("held", 2)->y, 1.25 + 0.05, kEps);
+}
+
+// The T.D. label goes 0.05 in below the lowest of the last box and what the last rows printed;
+// on the last page a row that would leave the label no line above the footer lacks room.
+TEST_F(LithologyPages, TheTotalDepthLabelGoesBelowTheLastRowsTexts) {
+  struct Case {
+    std::vector<LithologyRecord> records;
+    double label;  // its top
+    bool omitted;
+  };
+  LithologyRecord leader = Record(0.2, 0.3, Lines(3));
+  const Case cases[] = {
+      // the texts end above the box's bottom: under the box, as always
+      {{Record(0, 2, Lines(5))}, kTableTop1 + 2 + 0.05, false},
+      // five lines below a box of half an inch
+      {{Record(0, 0.5, Lines(5))}, kTableTop1 + 0.05 + 5 * kLine + 0.05, false},
+      // thin boxes: the rows stack below each other and their leaders run down to them
+      {{Record(0, 0.1, Lines(2)), Record(0.1, 0.2, Lines(2)), leader},
+       kTableTop1 + 3 * 0.05 + 2 * 0.05 + 7 * kLine + 0.05,
+       false},
+      // 43 lines end 0.2 in above the footer: the label's line fits below them
+      {{Record(0, 5, Lines(43))}, kTableTop1 + 0.05 + 43 * kLine + 0.05, false},
+      // 44 lines would leave it none: the row is left out, and the label goes under the box
+      {{Record(0, 5, Lines(44))}, kTableTop1 + 5 + 0.05, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Log(c.records);
+    desktop.AnswerInput("1").AnswerMsgBox(MsgResult::Yes);
+    if (c.omitted) desktop.AnswerMsgBox(MsgResult::Yes);
+    EXPECT_EQ(Print(), BranchOutcome::Completed);
+    EXPECT_TRUE(desktop.AllAnswered());
+    ASSERT_EQ(doc.pageCount, 1);
+    const DrawOp* td = nullptr;
+    for (const DrawOp* op : Ops(DrawOp::Kind::Text, 1))
+      if (op->text.ends_with(" ft T.D.")) td = op;
+    ASSERT_NE(td, nullptr);
+    EXPECT_NEAR(td->y, c.label, 1e-9);
+    EXPECT_NEAR(td->x, 0.625, kEps);
+    EXPECT_EQ(CountText("LITHOLOGY DATA OMITTED DUE TO LACK OF SPACE"), c.omitted ? 1 : 0);
+    EXPECT_TRUE(InFooterBand(1).empty()) << testing::PrintToString(InFooterBand(1));
+  }
 }
 
 TEST_F(LithologyPages, ABoxRunningPastThePageWithARowThatFits) {

@@ -60,6 +60,22 @@ struct LithologyReport : ::testing::Test, testing_support::ReportBench {
     return device.jobs.back();
   }
 
+  const RecordedDocument& PrintAtScale(const std::string& scale) {
+    desktop.AnswerInput(scale).AnswerMsgBox(MsgResult::Yes);
+    report.MenuPrint_Click();
+    EXPECT_TRUE(desktop.AllAnswered());
+    return device.jobs.back();
+  }
+
+  // The first text printed at the place, or "(none)".
+  static std::string TextAt(const RecordedDocument& doc, int page, double x, double y) {
+    for (const DrawOp& op : doc.ops)
+      if (op.kind == DrawOp::Kind::Text && op.page == page && std::abs(op.x - x) < 1e-9 &&
+          std::abs(op.y - y) < 1e-9)
+        return op.text;
+    return "(none)";
+  }
+
   std::vector<const DrawOp*> TextsAt(const RecordedDocument& doc, double y) const {
     std::vector<const DrawOp*> texts;
     for (const DrawOp& op : doc.ops)
@@ -120,6 +136,79 @@ TEST_F(LithologyReport, ABlankRecordPrintsTheSameRightAfterTheInsertionAndAfterS
   std::vector<std::string> row;
   for (const DrawOp* op : TextsAt(opened, clayRow)) row.push_back(op->text);
   EXPECT_EQ(row, (std::vector<std::string>{" ", "5", "7", "88", "Clay, stiff"}));
+}
+
+// Delete Row after an insertion can leave the blank record last. The log's total depth is the
+// To depth of the last record that holds one, in the header, under the last box and in the
+// page count alike, also after a save and an open.
+TEST_F(LithologyReport, ALogEndingInABlankRecordPrintsTheTotalDepthOfTheLastRealRecord) {
+  struct Case {
+    std::vector<double> toDepths;
+    const char* insertAbove;
+    const char* deleted;
+    std::string totalDepth, label;
+    int pages;  // at 1 ft an inch
+  } cases[] = {
+      {{5, 12.5, 20.25, 30}, "4", "5", "20.25 ft", "20.25 ft T.D.", 3},
+      // Deleting the record below the blank drops the deepest interval with it.
+      {{5, 12.5, 20.25}, "3", "4", "12.5 ft", "12.5 ft T.D.", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.totalDepth);
+    std::vector<LithologyRecord> records;
+    double from = 0;
+    for (double to : c.toDepths) {
+      records.push_back(Record(from, to, "interval", "CL"));
+      from = to;
+    }
+    form.LithologyRecords.Assign(records);
+    form.RecordCount = static_cast<int16_t>(records.size());
+    form.TabStrip1.UserSelectTab(2);
+    desktop.AnswerInput(c.insertAbove);
+    form.InsertBttn_Click();
+    desktop.AnswerInput(c.deleted);
+    form.DeleteBttn_Click();
+    ASSERT_EQ(form.LithologyRecords.Count(), static_cast<int>(c.toDepths.size()));
+    ASSERT_EQ(form.LithologyRecords(form.LithologyRecords.Count()), LithologyRecord{});
+
+    std::vector<RecordedDocument> printed;
+    printed.push_back(PrintAtScale("1"));
+    desktop.AnswerFile(folder.Path("blank.cvn"));
+    files.SaveAs_Click();
+    const std::string file = folder.Read("blank.cvn");
+    EXPECT_TRUE(file.ends_with("0,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n")) << file;
+    desktop.AnswerFile(folder.Path("blank.cvn"));
+    files.Open_Click();
+    ASSERT_TRUE(desktop.AllAnswered());
+    printed.push_back(PrintAtScale("1"));
+
+    for (const RecordedDocument& doc : printed) {
+      // The header's Total Depth value, in the right column on the line below its label.
+      EXPECT_EQ(TextAt(doc, 1, 7.5 - 2 + 0.1, 0.5 + 0.6 + kLine), c.totalDepth);
+      ASSERT_EQ(doc.pageCount, c.pages);
+      EXPECT_EQ(desktop.shown[desktop.shown.size() - 1].text,
+                "The Log Report will be  " + std::to_string(c.pages) +
+                    " pages at this scale.\r\n\r\nIs this acceptable?");
+      // The label 0.05 in below the last box, on the last page.
+      const double end = c.toDepths[c.toDepths.size() - 2];
+      double pageEnd = 10.05 - kTableTop1, pageStart = 0;
+      while (pageEnd < end) {
+        pageStart = pageEnd;
+        pageEnd += 8.75;
+      }
+      const double tableTop = pageStart == 0 ? kTableTop1 : 1.25;
+      bool label = false;
+      for (const DrawOp& op : doc.ops)
+        if (op.kind == DrawOp::Kind::Text && op.text == c.label) {
+          label = true;
+          EXPECT_EQ(op.page, c.pages);
+          EXPECT_NEAR(op.x, 0.625, 1e-9);
+          EXPECT_NEAR(op.y, tableTop + end - pageStart + 0.05, 1e-6);
+        }
+      EXPECT_TRUE(label) << c.label;
+    }
+    EXPECT_TRUE(SameJob(printed[0], printed[1]));
+  }
 }
 
 }  // namespace

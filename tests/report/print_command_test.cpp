@@ -416,6 +416,27 @@ TEST_F(PrintCommand, FormatDepth) {
     EXPECT_EQ(report::FormatDepth(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
 }
 
+// A depth kept narrower than a width: whole when it fits, else as many decimals as fit, rounded
+// (the rounding may carry into a new digit); marks when not even the whole number fits.
+TEST_F(PrintCommand, DepthThatFits) {
+  constexpr double kChar = 0.0625;
+  struct Case {
+    double value;
+    int decimals;
+    double chars;  // the width, in characters
+    std::string text;
+  } cases[] = {
+      {12.25, 2, 5.5, "12.25"},    {12.25, 2, 5, "12.3"},
+      {12.25, 2, 2.5, "12"},       {9.96, 2, 3.5, "10"},
+      {9.96, 2, 4.5, "9.96"},      {-0.004, 3, 5.5, "0.00"},
+      {-2.5, 1, 2.5, "-3"},        {1275.125, 32767, 7.5, "1275.13"},
+      {1234567, 0, 6.5, "######"}, {1234567, 2, 0.5, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(report::DepthThatFits(job, c.value, c.decimals, c.chars * kChar), c.text)
+        << c.value << " " << c.decimals << " in " << c.chars;
+}
+
 TEST_F(PrintCommand, TotalDepthInShortestFormWhileRowsUseTheDepthFormat) {
   form.Units.SetText("ft");
   SetDepths({12.25, 25.5});

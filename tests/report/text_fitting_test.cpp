@@ -36,18 +36,20 @@ TEST(TextFitting, FitsCutsAndWrapsByTheRules) {
     std::vector<std::string> lines;  // what PrintText prints with wrap on
   } cases[] = {
       {"", 1, 0, 0, {}},
-      // exactly as wide as the column: the last character does not fit
-      {"abcd", 4 * kChar, 3, 0, {"abc", "d"}},
+      // exactly as wide as the column: the last character does not fit, and the word is
+      // broken a blank's width short of the column's end
+      {"abcd", 4 * kChar, 3, 0, {"ab", "cd"}},
       {"a", 0.1, 1, 1, {"a"}},
       {"a", kChar, 0, 0, {"a"}},
       {"a", 0.05, 0, 0, {"a"}},
       // nine characters fit, ten do not
       {"aaa bbb ccc", 9.5 * kChar, 9, 7, {"aaa bbb", "ccc"}},
-      // a word wider than the column is cut by characters
-      {"abcdefgh", 4.8 * kChar, 4, 0, {"abcd", "efgh"}},
-      {"ab cdefghij", 4.8 * kChar, 4, 2, {"ab", "cdef", "ghij"}},
+      // a word wider than the column is cut by characters a blank's width short of its end
+      {"abcdefgh", 4.8 * kChar, 4, 0, {"abc", "def", "gh"}},
+      {"ab cdefghij", 4.8 * kChar, 4, 2, {"ab", "cde", "fgh", "ij"}},
+      {"abcdefgh", 5.5 * kChar, 5, 0, {"abcd", "efgh"}},
       // the only blank in the part that fits is the first character
-      {" bcdefgh", 4.8 * kChar, 4, 0, {" bcd", "efgh"}},
+      {" bcdefgh", 4.8 * kChar, 4, 0, {" bc", "def", "gh"}},
       // an empty line holds a blank; a line break at the end adds no line
       {"first\r\n\r\nsecond", 2, 15, 5, {"first", " ", "second"}},
       {"abc\r\n", 2, 5, 3, {"abc"}},

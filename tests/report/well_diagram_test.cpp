@@ -372,12 +372,15 @@ TEST_F(WellDiagram, RowTextsAtTheirBandsWithLeadersAndAFittedDepthRange) {
   EXPECT_NEAR(Text("sand").x, R - 0.95, kEps);
   EXPECT_NEAR(Text("Filter Pack").x, R - 1.7, kEps);
   EXPECT_NEAR(Text("Filter Pack").y, G + 0.05, kEps);
-  // 17 characters fit in 1.2 in and are centred; 21 do not: the range starts left of its
-  // centred place and loses its end.
+  // 17 characters fit in 1.2 in and are centred; 21 do not: the range takes a second line
+  // after its " - ", each line centred.
   EXPECT_NEAR(Text("0.000 - 10000.000").x, L + 2.375 - 17 * kChar / 2, kEps);
-  DrawOp wide = Text("10000.000 - 20000.0");
-  EXPECT_NEAR(wide.x, L + 2.375 - 21 * kChar / 2, kEps);
-  EXPECT_NEAR(wide.y, y2 + 0.05, kEps);
+  DrawOp from = Text("10000.000 -");
+  EXPECT_NEAR(from.x, L + 2.375 - 11 * kChar / 2, kEps);
+  EXPECT_NEAR(from.y, y2 + 0.05, kEps);
+  DrawOp to = Text("20000.000");
+  EXPECT_NEAR(to.x, L + 2.375 - 9 * kChar / 2, kEps);
+  EXPECT_NEAR(to.y, y2 + 0.05 + kLine, kEps);
   EXPECT_NEAR(Text("0.000 - 20000.000").x, R - 2.375 - 17 * kChar / 2, kEps);
 
   // Leaders and separators, dotted and 1 wide; the empty description still takes one line.
@@ -414,6 +417,48 @@ TEST_F(WellDiagram, ATypeTextLongerThanTheDescriptionSetsTheRowHeight) {
     EXPECT_NEAR(state.StringTextRows[1].Top, band2, kEps);
     EXPECT_NEAR(Text("next").y, band2 + 0.05, kEps);
     EXPECT_TRUE(HasLine(L + 2.9, band2, L, band2, 1, kDotted));
+  }
+}
+
+// A depth range too wide for its column takes a second line, broken after the " - ", inside the
+// column; a depth too wide for a line alone keeps to it with fewer decimals. The row is as tall
+// as its range in both passes, so the next band starts below the range's last line.
+TEST_F(WellDiagram, ARangeTooWideForItsColumnTakesASecondLine) {
+  // A deep well makes the first row's interval thin: the texts set where the second band goes.
+  form.TotalDepth.SetText("1000000000");
+  struct Case {
+    const char* format;
+    std::string first, second;
+  } cases[] = {
+      {"0.000000000", "5.500000000 -", "123458.789000000"},
+      {"0.00000000000000000000", "5.500000000000000 -", "123458.789000000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    geometry.DepthFormat = c.format;
+    StringRow(1, "5.5", "123458.789", "Riser", "pipe");
+    StringRow(2, "123458.789", "1000000000", "Riser", "next");
+    SealRow(1, "5.5", "123458.789", "Seal", "seal");
+    SealRow(2, "123458.789", "1000000000", "Filter Pack", "sand");
+    EXPECT_EQ(PrintCommand(), BranchOutcome::Completed);
+    const double G = 3.5;
+    for (double centre : {L + 2.375, R - 2.375}) {
+      std::vector<DrawOp> lines;
+      for (const std::string& text : {c.first, c.second})
+        for (const DrawOp& op : Texts(text))
+          if (std::abs(op.x + static_cast<double>(op.text.size()) * kChar / 2 - centre) < kEps)
+            lines.push_back(op);
+      ASSERT_EQ(lines.size(), 2u) << centre;
+      EXPECT_NEAR(lines[0].y, G + 0.05, kEps);
+      EXPECT_NEAR(lines[1].y, G + 0.05 + kLine, kEps);
+      for (const DrawOp& line : lines)
+        EXPECT_LT(static_cast<double>(line.text.size()) * kChar, 1.2);
+    }
+    const double band2 = G + 0.05 + 2 * kLine + 0.05;
+    EXPECT_NEAR(state.StringTextRows[1].Top, band2, kEps);
+    EXPECT_NEAR(state.SealTextRows[1].Top, band2, kEps);
+    EXPECT_NEAR(Text("next").y, band2 + 0.05, kEps);
+    EXPECT_NEAR(Text("sand").y, band2 + 0.05, kEps);
   }
 }
 
