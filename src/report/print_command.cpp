@@ -1,7 +1,6 @@
 #include "report/print_command.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -137,7 +136,6 @@ void Report::CountDepthDecimals() {
 
 void Report::PrintReport() {
   PageGeometry& g = geometry_;
-  g.pi = 4 * std::atan(1.0);
   state_.DepthDecimals = 0;
   CountDepthDecimals();
   g.PageTop = 0.5;

@@ -26,7 +26,6 @@ struct PageGeometry {
   double HeaderHeight = 0;
   double BottomLimit = 0;
   std::string DepthFormat = "0";  // "0", or "0." and DepthDecimals zeros
-  double pi = 0;  // set at the start of every run; the well diagram's arcs are drawn with it
 };
 
 // The text band of one well-table row on the report.

@@ -4,6 +4,7 @@
 // printing pass prints the texts at the bands AdjustTextRows left (text_rows.cpp).
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace {
 using forms::ControlArray;
 
 constexpr const char* kCancelled = "Report Printout cancelled!";
+constexpr double kPi = std::numbers::pi;
 // The width that a row's depth range is printed in, centred in its column.
 constexpr double kRangeWidth = 1.2;
 
@@ -342,8 +344,8 @@ void WellDiagram::Bows(double y, double h) {
     const double s = 0.125;
     const double r = s / 2 + h * h / (8 * s);
     const double t = std::asin(std::min(h / (2 * r), 1.0));
-    printer_.Circle(X - 0.25 + r, y + h / 2, r, g_.pi - t, g_.pi + t);
-    printer_.Circle(X + 0.25 - r, y + h / 2, r, 2 * g_.pi - t, t);
+    printer_.Circle(X - 0.25 + r, y + h / 2, r, kPi - t, kPi + t);
+    printer_.Circle(X + 0.25 - r, y + h / 2, r, 2 * kPi - t, t);
   } else {
     printer_.Line(X - 0.125, y, X - 0.25, y + h / 2);
     printer_.Line(X - 0.25, y + h / 2, X - 0.125, y + h);
@@ -376,9 +378,9 @@ void WellDiagram::DrawStringPieces(double y, double h, const std::string& type) 
     casing();
     screen();
   } else if (type == entry::kShalePacker) {
-    const double p = 0.25 / std::sin(g_.pi / 4);
+    const double p = 0.25 / std::sin(kPi / 4);
     printer_.SetDrawWidth(10);
-    printer_.Circle(X, y + h - 0.025 - p, p, 5 * g_.pi / 4, 7 * g_.pi / 4);
+    printer_.Circle(X, y + h - 0.025 - p, p, 5 * kPi / 4, 7 * kPi / 4);
     casing();
     printer_.SetDrawWidth(10);
     printer_.Line(X - 0.125, y + h - 0.05, X - 0.125, y + h);

@@ -562,7 +562,6 @@ TEST_F(PrintCommand, GeometryOfEveryRun) {
   EXPECT_EQ(g.PageRight, 7.5);
   EXPECT_EQ(g.PageBottom, 10.25);
   EXPECT_EQ(g.PageStep, 8.75);
-  EXPECT_NEAR(g.pi, 3.14159265358979, 1e-14);
 }
 
 TEST_F(PrintCommand, AFailedPrintIsReportedAndACancelIsNot) {

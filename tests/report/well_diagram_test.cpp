@@ -49,7 +49,6 @@ struct WellDiagram : ::testing::Test {
     geometry.HeaderHeight = 2.5;
     geometry.BottomLimit = 9.5;
     geometry.DepthFormat = "0";
-    geometry.pi = 4 * std::atan(1.0);
     form.Units.SetText("ft");
     form.TotalDepth.SetText("60");
   }
