@@ -13,6 +13,7 @@ namespace report {
 namespace {
 
 constexpr char kScaleTitle[] = "Log Report Scale";
+constexpr char kCancelled[] = "Report cancelled.";
 constexpr int16_t kMostPages = INT16_MAX;
 
 // Which log types show a column.
@@ -128,8 +129,6 @@ class LithologyPages {
  private:
   // The first record that ends above the record before it, or 0 when the depths run down.
   int FirstRecordOutOfOrder() const;
-  // A Warning with the message, then the job is thrown away.
-  void Refuse(const std::string& message);
   bool AskScale();
   // The number of pages the log fills at the scale, or 0 when it would pass 32767.
   int16_t CountPages() const;
@@ -207,12 +206,13 @@ BranchOutcome LithologyPages::Run() {
   // A header block that reaches the bottom limit (pages of comments) leaves page 1 no room
   // for the table, and every page after it would hold nothing but a stretch of boxes.
   if (!(FirstBottomLimit() - FirstTableTop() > 0)) {
-    Refuse("The header block leaves no room on the page for the log.");
+    RefuseReport(ctx_, "The header block leaves no room on the page for the log.", kCancelled);
     return BranchOutcome::Discarded;
   }
   // A log file can hold To depths out of order; the boxes cannot run back up over the log.
   if (const int k = FirstRecordOutOfOrder(); k != 0) {
-    Refuse("Record " + std::to_string(k) + " ends above the record before it.");
+    RefuseReport(ctx_, "Record " + std::to_string(k) + " ends above the record before it.",
+                 kCancelled);
     return BranchOutcome::Discarded;
   }
   if (!AskScale() || !AcceptPageCount()) {
@@ -251,12 +251,6 @@ BranchOutcome LithologyPages::Run() {
   return BranchOutcome::Completed;
 }
 
-void LithologyPages::Refuse(const std::string& message) {
-  ctx_.desktop.MsgBox(message + "\r\n\r\nReport cancelled.", "Warning", platform::MsgButtons::OK,
-                      platform::MsgIcon::Exclamation, platform::MsgDefault::First);
-  printer_.KillDoc();
-}
-
 int LithologyPages::FirstRecordOutOfOrder() const {
   const auto& records = form_.LithologyRecords;
   double above = records(1).ToDepth;
@@ -283,11 +277,8 @@ bool LithologyPages::AskScale() {
     LogLength = LastToDepth(form_.LithologyRecords) / LogScale;
     PageCount = CountPages();
     if (PageCount == 0) {
-      ctx_.desktop.MsgBox(
-          "This scale gives the Log Report more than 32767 pages.\r\n\r\n"
-          "Please enter a larger scale.",
-          "Warning", platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-          platform::MsgDefault::First);
+      ShowWarning(ctx_.desktop, "This scale gives the Log Report more than 32767 pages.",
+                  "Please enter a larger scale.");
       LogScale = 0;
     }
   }

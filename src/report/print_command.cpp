@@ -102,6 +102,17 @@ std::string DepthThatFits(platform::Printer& printer, double value, int decimals
   return marks;
 }
 
+void ShowWarning(platform::Desktop& desktop, const std::string& message,
+                 const std::string& outcome) {
+  desktop.MsgBox(message + kCrLf + kCrLf + outcome, "Warning", platform::MsgButtons::OK,
+                 platform::MsgIcon::Exclamation, platform::MsgDefault::First);
+}
+
+void RefuseReport(ReportContext& ctx, const std::string& message, const std::string& outcome) {
+  ShowWarning(ctx.desktop, message, outcome);
+  ctx.printer.KillDoc();
+}
+
 void Report::MenuPrint_Click() {
   state_.StringOverflow = 0;
   state_.SealOverflow = 0;
@@ -147,10 +158,7 @@ void Report::PrintReport() {
   g.BottomLimit = 0;
 
   if (entry::InfoOf(form_.LogTypeNo).lithologyTable && form_.LithologyRecords(1).ToDepth == 0) {
-    form_.desktop().MsgBox(std::string("The log has not been entered!") + kCrLf + kCrLf +
-                               "Report cancelled.",
-                           "Warning", platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                           platform::MsgDefault::First);
+    ShowWarning(form_.desktop(), "The log has not been entered!", "Report cancelled.");
     return;
   }
 
@@ -337,9 +345,7 @@ void Report::EndJob() {
   const platform::EndDocResult result = printer_.EndDoc();
   if (result.outcome != platform::EndDocOutcome::Failed) return;
   const std::string why = result.error.empty() ? "The printer reported an error." : result.error;
-  form_.desktop().MsgBox(why + kCrLf + kCrLf + "The report was not printed.", "Warning",
-                         platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                         platform::MsgDefault::First);
+  ShowWarning(form_.desktop(), why, "The report was not printed.");
 }
 
 }  // namespace report

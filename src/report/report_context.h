@@ -60,6 +60,13 @@ struct ReportContext {
 // with the job discarded by the branch itself.
 enum class BranchOutcome { Completed, Discarded };
 
+// A Warning box with an OK button: the message, a blank line, then what comes of it
+// (print_command.cpp).
+void ShowWarning(platform::Desktop& desktop, const std::string& message,
+                 const std::string& outcome);
+// How a branch refuses to print: the Warning, then the job is thrown away (print_command.cpp).
+void RefuseReport(ReportContext& ctx, const std::string& message, const std::string& outcome);
+
 // The lithology pages of a boring log or test pit (lithology_pages.cpp).
 BranchOutcome PrintLithologyPages(ReportContext& ctx);
 // The monitoring-well diagram (well_diagram.cpp).

@@ -91,6 +91,7 @@ class WellDiagram {
   void DrawStringPieces(double y, double h, const std::string& type);
   void Bows(double y, double h);
   std::vector<std::string> RangeLines(double from, double to, int decimals);
+  // RefuseReport with the well's cancellation; false, for the step to return.
   bool Refuse(const std::string& message);
 
   ReportContext& ctx_;
@@ -118,11 +119,8 @@ BranchOutcome WellDiagram::Run() {
   return BranchOutcome::Completed;
 }
 
-// The message, a blank line and the cancellation, as a Warning; then the job is thrown away.
 bool WellDiagram::Refuse(const std::string& message) {
-  ctx_.desktop.MsgBox(message + "\r\n\r\n" + kCancelled, "Warning", platform::MsgButtons::OK,
-                      platform::MsgIcon::Exclamation, platform::MsgDefault::First);
-  printer_.KillDoc();
+  RefuseReport(ctx_, message, kCancelled);
   return false;
 }
 
