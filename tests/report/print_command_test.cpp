@@ -500,35 +500,43 @@ TEST_F(PrintCommand, OneLineValuesAreCutToTheirColumn) {
 }
 
 TEST_F(PrintCommand, CommentsAndMethodsGrowTheLastRow) {
+  const std::string paragraphs = "First paragraph.\r\n\r\nSecond paragraph.";
+  struct Shown {
+    double x, y;
+    std::string text;
+  };
+  struct Case {
+    std::string comments, methods;
+    int lines;  // the last row's lines: the block ends 0.05 in below them
+    std::vector<Shown> shown;
+  } cases[] = {
+      // Both empty: the row holds its labels and one line.
+      {"", "", 1, {}},
+      // Two paragraphs with an empty line between them; the empty line prints as a blank.
+      {paragraphs,
+       "",
+       4,
+       {{0.725, 2.75, "First paragraph."}, {0.725, 2.9, " "}, {0.725, 3.05, "Second paragraph."}}},
+      // Methods wrapped at words in 1.9 in (30 characters) run longer than the comments.
+      {paragraphs,
+       "Split spoon sampler driven by a 140 lb hammer\r\nShelby tube",
+       4,
+       {{5.6, 2.75, "Split spoon sampler driven by"},
+        {5.6, 2.9, "a 140 lb hammer"},
+        {5.6, 3.05, "Shelby tube"}}},
+      {paragraphs, "One\r\nTwo\r\nThree\r\nFour\r\nFive", 6, {}},
+  };
   SetDepths({5});
-  // Both empty: the row holds its labels and one line.
-  PrintLithology();
-  EXPECT_NEAR(report.geometry().HeaderHeight, 2.1 + kLine + 0.05, kTolerance);
-  ExpectHeaderGrid(job.lastPrinted(), 2.1 + kLine + 0.05);
-
-  // Two paragraphs with an empty line between them; the empty line prints as a blank.
-  form.Comments.SetText("First paragraph.\r\n\r\nSecond paragraph.");
-  PrintLithology();
-  const RecordedDocument& comments = job.lastPrinted();
-  EXPECT_EQ(ValueAt(comments, 0.725, 2.75), "First paragraph.");
-  EXPECT_EQ(ValueAt(comments, 0.725, 2.9), " ");
-  EXPECT_EQ(ValueAt(comments, 0.725, 3.05), "Second paragraph.");
-  EXPECT_NEAR(report.geometry().HeaderHeight, 2.1 + 4 * kLine + 0.05, kTolerance);
-  ExpectHeaderGrid(comments, 2.1 + 4 * kLine + 0.05);
-
-  // Methods wrapped at words in 1.9 in (30 characters) run longer than the comments.
-  form.Methods.SetText("Split spoon sampler driven by a 140 lb hammer\r\nShelby tube");
-  PrintLithology();
-  const RecordedDocument& methods = job.lastPrinted();
-  EXPECT_EQ(ValueAt(methods, 5.6, 2.75), "Split spoon sampler driven by");
-  EXPECT_EQ(ValueAt(methods, 5.6, 2.9), "a 140 lb hammer");
-  EXPECT_EQ(ValueAt(methods, 5.6, 3.05), "Shelby tube");
-  EXPECT_NEAR(report.geometry().HeaderHeight, 2.1 + 4 * kLine + 0.05, kTolerance);
-
-  form.Methods.SetText("One\r\nTwo\r\nThree\r\nFour\r\nFive");
-  PrintLithology();
-  EXPECT_NEAR(report.geometry().HeaderHeight, 2.1 + 6 * kLine + 0.05, kTolerance);
-  ExpectHeaderGrid(job.lastPrinted(), 2.1 + 6 * kLine + 0.05);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.comments + " | " + c.methods);
+    form.Comments.SetText(c.comments);
+    form.Methods.SetText(c.methods);
+    PrintLithology();
+    const RecordedDocument& doc = job.lastPrinted();
+    for (const Shown& line : c.shown) EXPECT_EQ(ValueAt(doc, line.x, line.y), line.text);
+    EXPECT_NEAR(report.geometry().HeaderHeight, 2.1 + c.lines * kLine + 0.05, kTolerance);
+    ExpectHeaderGrid(doc, 2.1 + c.lines * kLine + 0.05);
+  }
 }
 
 TEST_F(PrintCommand, LogoAndBottomLimit) {
