@@ -285,13 +285,17 @@ void Report::PrintHeaderBlock() {
   }
 }
 
-void Report::PrintCell(const std::string& label, const std::string* value, double columnLeft,
-                       double rowTop, double width) {
+void Report::PrintLabel(const std::string& label, double columnLeft, double rowTop) {
   printer_.SetFontBold(true);
   printer_.SetCurrentX(columnLeft + 0.025);
   printer_.SetCurrentY(rowTop);
   printer_.Print(label, true);
   printer_.SetFontBold(false);
+}
+
+void Report::PrintCell(const std::string& label, const std::string* value, double columnLeft,
+                       double rowTop, double width) {
+  PrintLabel(label, columnLeft, rowTop);
   if (value == nullptr) return;
   printer_.SetCurrentX(columnLeft + 0.1);
   // The width runs up to the column's right line: a cut value stops a blank short of it.
@@ -301,11 +305,7 @@ void Report::PrintCell(const std::string& label, const std::string* value, doubl
 
 double Report::PrintWrappedCell(const std::string& label, const std::string& text,
                                 double columnLeft, double rowTop, double width) {
-  printer_.SetFontBold(true);
-  printer_.SetCurrentX(columnLeft + 0.025);
-  printer_.SetCurrentY(rowTop);
-  printer_.Print(label, true);
-  printer_.SetFontBold(false);
+  PrintLabel(label, columnLeft, rowTop);
   // The lines follow the label's; wrapped in one pass, so that a comment of many thousand
   // lines is not copied again for each of them.
   PrintText(printer_, text, columnLeft + 0.1, printer_.CurrentY(), width, true, 'L');

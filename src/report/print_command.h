@@ -25,8 +25,11 @@ class Report {
   void PrintReport();
   void CountDepthDecimals();
   void PrintHeaderBlock();
-  // A header cell: its label in bold at the row top, then the value (when there is one) cut
-  // to the width on the line below.
+  // A header cell's label, in bold at the row top; the print position is left on the line
+  // below it.
+  void PrintLabel(const std::string& label, double columnLeft, double rowTop);
+  // A header cell: its label, then the value (when there is one) cut to the width on the line
+  // below.
   void PrintCell(const std::string& label, const std::string* value, double columnLeft,
                  double rowTop, double width);
   // The last row's cell: the label, then the text word-wrapped below it. Returns the print
