@@ -13,6 +13,7 @@
 #include "support/records.h"
 #include "support/report_bench.h"
 #include "support/scripted_desktop.h"
+#include "report_warning.h"
 
 namespace {
 
@@ -58,11 +59,9 @@ TEST_F(OddInput, AHeaderBlockThatFillsThePageCancelsTheLogWithAWarning) {
       desktop.AnswerMsgBox(platform::MsgResult::OK);
       report.MenuPrint_Click();
       ASSERT_EQ(desktop.shown.size(), 1u);
-      EXPECT_EQ(
-          desktop.shown[0].text,
+      report_testing::ExpectReportWarning(
+          desktop.shown[0],
           "The header block leaves no room on the page for the log.\r\n\r\nReport cancelled.");
-      EXPECT_EQ(desktop.shown[0].title, "Warning");
-      EXPECT_EQ(desktop.shown[0].icon, platform::MsgIcon::Exclamation);
       EXPECT_TRUE(device.jobs.empty());
       EXPECT_FALSE(job.JobOpen());
     }
@@ -169,8 +168,8 @@ TEST_F(OddInput, OddWellDepthsAreRefusedOrPrint) {
       EXPECT_TRUE(AllPlacesFinite(device.jobs[0])) << c.td << " " << c.su;
     } else {
       ASSERT_EQ(desktop.shown.size(), 1u) << c.message;
-      EXPECT_EQ(desktop.shown[0].text,
-                c.message + " for this well.\r\n\r\nReport Printout cancelled!");
+      report_testing::ExpectReportWarning(
+          desktop.shown[0], c.message + " for this well.\r\n\r\nReport Printout cancelled!");
       EXPECT_TRUE(device.jobs.empty()) << c.message;
     }
     EXPECT_FALSE(job.JobOpen());

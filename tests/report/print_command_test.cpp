@@ -12,6 +12,7 @@
 #include "report/recorded_job.h"
 #include "support/records.h"
 #include "support/scripted_desktop.h"
+#include "report_warning.h"
 
 namespace {
 
@@ -292,11 +293,8 @@ TEST_F(PrintCommand, NothingEnteredWarnsAndOpensNoJob) {
   desktop.AnswerMsgBox(platform::MsgResult::OK);
   report.MenuPrint_Click();
   ASSERT_EQ(desktop.shown.size(), 1u);
-  const auto& box = desktop.Last();
-  EXPECT_EQ(box.text, "The log has not been entered!\r\n\r\nReport cancelled.");
-  EXPECT_EQ(box.title, "Warning");
-  EXPECT_EQ(box.buttons, platform::MsgButtons::OK);
-  EXPECT_EQ(box.icon, platform::MsgIcon::Exclamation);
+  report_testing::ExpectReportWarning(desktop.Last(),
+                                      "The log has not been entered!\r\n\r\nReport cancelled.");
   EXPECT_FALSE(job.JobOpen());
   EXPECT_EQ(job.printedJobs + job.killedJobs, 0);
   EXPECT_EQ(device.jobs, 0);
@@ -579,10 +577,9 @@ TEST_F(PrintCommand, AFailedPrintIsReportedAndACancelIsNot) {
   desktop.AnswerMsgBox(platform::MsgResult::OK);
   report.MenuPrint_Click();
   ASSERT_EQ(desktop.shown.size(), 3u);  // the scale, the page count, the warning
-  EXPECT_EQ(desktop.Last().text,
-            "The PDF file /tmp/x.pdf could not be written.\r\n\r\nThe report was not printed.");
-  EXPECT_EQ(desktop.Last().title, "Warning");
-  EXPECT_EQ(desktop.Last().icon, platform::MsgIcon::Exclamation);
+  report_testing::ExpectReportWarning(
+      desktop.Last(),
+      "The PDF file /tmp/x.pdf could not be written.\r\n\r\nThe report was not printed.");
   EXPECT_EQ(job.printedJobs, 0);
   EXPECT_FALSE(job.JobOpen());
 

@@ -14,6 +14,7 @@
 #include "report/recorded_job.h"
 #include "report/report_context.h"
 #include "support/scripted_desktop.h"
+#include "report_warning.h"
 
 namespace {
 
@@ -248,8 +249,8 @@ TEST_F(WellDiagram, FromFixUpWritesIntoTheWindowAndEndsTheTableAtARowThatRunsUpw
   desktop.AnswerMsgBox(platform::MsgResult::OK);
   EXPECT_EQ(PrintCommand(), BranchOutcome::Discarded);
   ASSERT_EQ(desktop.shown.size(), 1u);
-  EXPECT_EQ(
-      desktop.shown[0].text,
+  report_testing::ExpectReportWarning(
+      desktop.shown[0],
       "String Depth exceeds the Total Depth for this well.\r\n\r\nReport Printout cancelled!");
 }
 
@@ -550,10 +551,8 @@ TEST_F(WellDiagram, TotalDepthAboveATableIsRefusedInThePrintingPassOnly) {
     const int killed = job.killedJobs;
     EXPECT_EQ(PrintCommand(), BranchOutcome::Discarded);
     ASSERT_EQ(desktop.shown.size(), 1u);
-    EXPECT_EQ(desktop.shown[0].text, c.message + "\r\n\r\nReport Printout cancelled!");
-    EXPECT_EQ(desktop.shown[0].title, "Warning");
-    EXPECT_EQ(desktop.shown[0].buttons, platform::MsgButtons::OK);
-    EXPECT_EQ(desktop.shown[0].icon, platform::MsgIcon::Exclamation);
+    report_testing::ExpectReportWarning(desktop.shown[0],
+                                        c.message + "\r\n\r\nReport Printout cancelled!");
     EXPECT_FALSE(job.JobOpen());
     EXPECT_EQ(job.killedJobs, killed + 2);  // the measuring job and the refused one
     EXPECT_EQ(job.printedJobs, 0);
@@ -585,9 +584,8 @@ TEST_F(WellDiagram, NoDepthScaleIsWarnedOnceAndNothingPrints) {
     desktop.AnswerMsgBox(platform::MsgResult::OK);
     EXPECT_EQ(PrintCommand(), BranchOutcome::Discarded) << c.message;
     ASSERT_EQ(desktop.shown.size(), 1u);
-    EXPECT_EQ(desktop.shown[0].text, c.message + "\r\n\r\nReport Printout cancelled!");
-    EXPECT_EQ(desktop.shown[0].title, "Warning");
-    EXPECT_EQ(desktop.shown[0].icon, platform::MsgIcon::Exclamation);
+    report_testing::ExpectReportWarning(desktop.shown[0],
+                                        c.message + "\r\n\r\nReport Printout cancelled!");
     EXPECT_FALSE(state.SecondPassNeeded);
     EXPECT_FALSE(job.JobOpen());
     EXPECT_EQ(job.printedJobs, 0);

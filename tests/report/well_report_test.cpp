@@ -11,6 +11,7 @@
 #include "report/recorded_job.h"
 #include "support/report_bench.h"
 #include "support/scripted_desktop.h"
+#include "report_warning.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ TEST_F(WellReport, ARefusedReportWarnsOnceAndPrintsNothing) {
     desktop.AnswerMsgBox(platform::MsgResult::OK);
     report.MenuPrint_Click();
     ASSERT_EQ(desktop.shown.size(), 1u) << c.message;
-    EXPECT_EQ(desktop.shown[0].text, c.message + "\r\n\r\nReport Printout cancelled!");
-    EXPECT_EQ(desktop.shown[0].title, "Warning");
+    report_testing::ExpectReportWarning(desktop.shown[0],
+                                        c.message + "\r\n\r\nReport Printout cancelled!");
     EXPECT_TRUE(device.jobs.empty());
     EXPECT_EQ(job.printedJobs, 0);
     EXPECT_FALSE(job.JobOpen());
