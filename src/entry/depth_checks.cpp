@@ -13,9 +13,12 @@ namespace {
 
 enum class Outcome { Accept, Clear, ClearWithBeep, Refuse };
 
+// The From of the first row is written from = std::string("0"): GCC 12 at -O3 warns falsely
+// (-Wrestrict) on from = "0".
+
 // The row under check: the remembered (refused) row while a refusal is pending.
 int RowUnderCheck(bool columnOK, int16_t rememberedRow, int index) {
-  return columnOK || rememberedRow < 1 || rememberedRow > 10 ? index : rememberedRow;
+  return columnOK || rememberedRow < 1 || rememberedRow > kTableRows ? index : rememberedRow;
 }
 
 // The well-string and the filter-and-seal tables: ten fixed rows held only in the cells.
@@ -36,13 +39,13 @@ void CheckWellDepth(platform::Desktop& desktop, const ControlArray& fromCells,
       outcome = Outcome::Clear;
     } else if (T(2).empty()) {
       outcome = Outcome::Accept;
-      from.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict) on that at -O3
+      from = std::string("0");
     } else if (V(1) < V(2) && V(1) != 0) {
       outcome = Outcome::Accept;
-      from.assign(1, '0');
+      from = std::string("0");
       chainsNext = true;
     }
-  } else if (i <= 9) {
+  } else if (i < kTableRows) {
     if (T(i).empty() && T(i + 1).empty()) {
       outcome = Outcome::Clear;
     } else if (T(i - 1).empty()) {
@@ -55,14 +58,14 @@ void CheckWellDepth(platform::Desktop& desktop, const ControlArray& fromCells,
       from = T(i - 1);
       chainsNext = true;
     }
-  } else {
-    if (T(10).empty()) {
+  } else {  // the last row
+    if (T(i).empty()) {
       outcome = Outcome::Clear;
-    } else if (T(9).empty()) {
+    } else if (T(i - 1).empty()) {
       outcome = Outcome::ClearWithBeep;
-    } else if (V(9) < V(10)) {
+    } else if (V(i - 1) < V(i)) {
       outcome = Outcome::Accept;
-      from = T(9);
+      from = T(i - 1);
     }
   }
 
@@ -104,7 +107,7 @@ void Form1::ToDepth_LostFocus(int index) {
       outcome = Outcome::Clear;
     } else if (r == 1 && v > 0) {
       outcome = Outcome::Accept;
-      from.assign(1, '0');
+      from = std::string("0");
     } else if (r == 2 && v > To(1)) {
       outcome = Outcome::Accept;
       from = DepthText(To(1));
@@ -113,7 +116,7 @@ void Form1::ToDepth_LostFocus(int index) {
     }
   } else if (r == 1) {
     outcome = v < To(2) ? Outcome::Accept : Outcome::Refuse;
-    from = "0";
+    from = std::string("0");
   } else if (r <= n - 1) {
     outcome = To(r - 1) < v && v < To(r + 1) ? Outcome::Accept : Outcome::Refuse;
     from = DepthText(To(r - 1));
@@ -138,7 +141,7 @@ void Form1::ToDepth_LostFocus(int index) {
 
 bool Form1::RefusedDepthHasFocus() const {
   auto refused = [this](const ControlArray& cells, bool columnOK, int16_t row) {
-    return !columnOK && row >= 1 && row <= 10 && ActiveControl() == &cells(row);
+    return !columnOK && row >= 1 && row <= kTableRows && ActiveControl() == &cells(row);
   };
   return refused(ToDepth, ToDepthOK, ToDepthRow) ||
          refused(StringToDepth, StringDepthOK, StringDepthRow) ||

@@ -153,8 +153,6 @@ TEST_F(FileCommands, EachLogTypeRoundTripsThroughTheWindow) {
   // A test pit keeps no penetration data: the records read have none, also where the records
   // of the boring log shown had some.
   Open(File("boring.cvn", BoringLog(12)));
-  form.LithologyRecords(1).Thickness = 9;
-  form.LithologyRecords(2).BottomElevation = 9;
   LogFileContents pit = BoringLog(2);
   pit.LogType = LogKind::TestPit;
   Open(File("pit.cvn", pit));

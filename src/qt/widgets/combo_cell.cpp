@@ -17,8 +17,7 @@ ComboCell::ComboCell(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(thi
   edit_->setFrame(false);
   edit_->setContextMenuPolicy(Qt::NoContextMenu);
   edit_->setFocusProxy(this);
-  QObject::connect(edit_, &QLineEdit::cursorPositionChanged, this,
-                   [this] { updateMicroFocus(); });
+  QObject::connect(edit_, &QLineEdit::cursorPositionChanged, this, [this] { updateMicroFocus(); });
   QObject::connect(edit_, &QLineEdit::selectionChanged, this, [this] { updateMicroFocus(); });
   PlaceEdit();
 }
