@@ -16,6 +16,15 @@ enum class Outcome { Accept, Clear, ClearWithBeep, Refuse };
 // The From of the first row is written from = std::string("0"): GCC 12 at -O3 warns falsely
 // (-Wrestrict) on from = "0".
 
+// What a depth that is not accepted leaves: the row's From and To empty, a beep unless the
+// row was only cleared, and after a refusal the focus back in the To cell.
+void EmptyRow(platform::Desktop& desktop, Control& from, Control& to, Outcome outcome) {
+  from.SetText("");
+  to.SetText("");
+  if (outcome != Outcome::Clear) desktop.Beep();
+  if (outcome == Outcome::Refuse) to.SetFocus();
+}
+
 // The row under check: the remembered (refused) row while a refusal is pending.
 int RowUnderCheck(bool columnOK, int16_t rememberedRow, int index) {
   return columnOK || rememberedRow < 1 || rememberedRow > kTableRows ? index : rememberedRow;
@@ -75,10 +84,7 @@ void CheckWellDepth(platform::Desktop& desktop, const ControlArray& fromCells,
     if (chainsNext) fromCells(i + 1).SetText(T(i));
     return;
   }
-  fromCells(i).SetText("");
-  toCells(i).SetText("");
-  if (outcome != Outcome::Clear) desktop.Beep();
-  if (outcome == Outcome::Refuse) toCells(i).SetFocus();
+  EmptyRow(desktop, fromCells(i), toCells(i), outcome);
 }
 
 }  // namespace
@@ -133,10 +139,7 @@ void Form1::ToDepth_LostFocus(int index) {
     StoreRow(row);
     return;
   }
-  FromDepth(row).SetText("");
-  ToDepth(row).SetText("");
-  if (outcome != Outcome::Clear) desktop().Beep();
-  if (outcome == Outcome::Refuse) ToDepth(row).SetFocus();
+  EmptyRow(desktop(), FromDepth(row), ToDepth(row), outcome);
 }
 
 bool Form1::RefusedDepthHasFocus() const {

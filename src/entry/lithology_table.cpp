@@ -72,12 +72,19 @@ void Form1::Remarks_Change(int index) { StoreRowWithDepth(*this, index); }
 void Form1::StrataPattern_LostFocus(int index) { StoreRowWithDepth(*this, index); }
 void Form1::SamplingMethod_LostFocus(int index) { StoreRowWithDepth(*this, index); }
 
+namespace {
+// Page Up and Page Down renumber the rows by a page.
+void AddToRecordNumbers(Form1& form, int add) {
+  for (int i = 1; i <= kTableRows; ++i)
+    form.RecordNo(i).SetCaption(
+        std::to_string(static_cast<int>(LeadingNumber(form.RecordNo(i).Caption())) + add));
+}
+}  // namespace
+
 void Form1::PgDnBttn_Click() {
   // Past page 3276 the record numbers would leave the 16-bit range: the last page stays.
   if (CurrentPage >= kLastPage) return;
-  for (int i = 1; i <= kTableRows; ++i)
-    RecordNo(i).SetCaption(
-        std::to_string(static_cast<int>(LeadingNumber(RecordNo(i).Caption())) + kTableRows));
+  AddToRecordNumbers(*this, kTableRows);
   PgUpBttn.SetEnabled(true);
   CurrentPage = static_cast<int16_t>(CurrentPage + 1);
   ShowPage();
@@ -85,9 +92,7 @@ void Form1::PgDnBttn_Click() {
 
 void Form1::PgUpBttn_Click() {
   if (CurrentPage <= 1) return;
-  for (int i = 1; i <= kTableRows; ++i)
-    RecordNo(i).SetCaption(
-        std::to_string(static_cast<int>(LeadingNumber(RecordNo(i).Caption())) - kTableRows));
+  AddToRecordNumbers(*this, -kTableRows);
   if (RecordNo(1).Caption() == "1") PgUpBttn.SetEnabled(false);
   CurrentPage = static_cast<int16_t>(CurrentPage - 1);
   ShowPage();

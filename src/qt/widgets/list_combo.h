@@ -1,17 +1,14 @@
 #pragma once
-// A list-only combo box. The wheel steps through the list that has the focus, as a combo box's
-// does, and over any other list does nothing: it neither takes the focus nor changes a choice
-// the user is not at.
+// A list-only combo box. It takes the wheel only while it has the focus (WheelOnlyWithFocus).
 #include <QComboBox>
+
+#include "qt/widgets/focus_wheel.h"
 
 namespace qtui {
 
-class ListCombo : public QComboBox {
+class ListCombo : public WheelOnlyWithFocus<QComboBox> {
  public:
   explicit ListCombo(QWidget* parent);
-
- protected:
-  void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace qtui

@@ -2,31 +2,16 @@
 
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
-#include <QWheelEvent>
 #include <algorithm>
+
+#include "qt/widgets/focus_wheel.h"
 
 namespace qtui {
 
-namespace {
-
 // As the lists do, the tabs take the wheel only while they have the focus: a roll over them
 // would hide the field the user is in and so move the focus.
-class TabBar : public QTabBar {
- public:
-  using QTabBar::QTabBar;
-
- protected:
-  void wheelEvent(QWheelEvent* event) override {
-    if (hasFocus())
-      QTabBar::wheelEvent(event);
-    else
-      event->ignore();
-  }
-};
-
-}  // namespace
-
-TabStripWidget::TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new TabBar(this)) {
+TabStripWidget::TabStripWidget(QWidget* parent)
+    : QWidget(parent), bar_(new WheelOnlyWithFocus<QTabBar>(this)) {
   bar_->setDrawBase(false);
   bar_->setExpanding(false);
   bar_->setFocusPolicy(Qt::ClickFocus);
