@@ -167,7 +167,6 @@ void BM_ComposeOneLongRecordOverManyPages(benchmark::State& state) {
   entry::Form1& form = window.form;
   entry::LithologyRecord r;
   r.ToDepth = 10;
-  r.Thickness = 10;
   r.Description = std::string(50000, 'w');
   form.LithologyRecords.Assign({r});
   form.RecordCount = 1;

@@ -28,11 +28,6 @@ file(WRITE "${OUT}.tmp"
 "    if (name == e->name) return std::string_view(e->data, e->size);\n"
 "  return std::nullopt;\n"
 "}\n"
-"std::vector<std::string_view> ResourceNames() {\n"
-"  std::vector<std::string_view> names;\n"
-"  for (const Entry* e = kEntries; e->name; ++e) names.emplace_back(e->name);\n"
-"  return names;\n"
-"}\n"
 "}  // namespace platform\n")
 file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUT}.tmp")

@@ -13,9 +13,21 @@ namespace {
 
 enum class Outcome { Accept, Clear, ClearWithBeep, Refuse };
 
+// The From of the first row is written from = std::string("0"): GCC 12 at -O3 warns falsely
+// (-Wrestrict) on from = "0".
+
+// What a depth that is not accepted leaves: the row's From and To empty, a beep unless the
+// row was only cleared, and after a refusal the focus back in the To cell.
+void EmptyRow(platform::Desktop& desktop, Control& from, Control& to, Outcome outcome) {
+  from.SetText("");
+  to.SetText("");
+  if (outcome != Outcome::Clear) desktop.Beep();
+  if (outcome == Outcome::Refuse) to.SetFocus();
+}
+
 // The row under check: the remembered (refused) row while a refusal is pending.
 int RowUnderCheck(bool columnOK, int16_t rememberedRow, int index) {
-  return columnOK || rememberedRow < 1 || rememberedRow > 10 ? index : rememberedRow;
+  return columnOK || rememberedRow < 1 || rememberedRow > kTableRows ? index : rememberedRow;
 }
 
 // The well-string and the filter-and-seal tables: ten fixed rows held only in the cells.
@@ -36,13 +48,13 @@ void CheckWellDepth(platform::Desktop& desktop, const ControlArray& fromCells,
       outcome = Outcome::Clear;
     } else if (T(2).empty()) {
       outcome = Outcome::Accept;
-      from.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict) on that at -O3
+      from = std::string("0");
     } else if (V(1) < V(2) && V(1) != 0) {
       outcome = Outcome::Accept;
-      from.assign(1, '0');
+      from = std::string("0");
       chainsNext = true;
     }
-  } else if (i <= 9) {
+  } else if (i < kTableRows) {
     if (T(i).empty() && T(i + 1).empty()) {
       outcome = Outcome::Clear;
     } else if (T(i - 1).empty()) {
@@ -55,14 +67,14 @@ void CheckWellDepth(platform::Desktop& desktop, const ControlArray& fromCells,
       from = T(i - 1);
       chainsNext = true;
     }
-  } else {
-    if (T(10).empty()) {
+  } else {  // the last row
+    if (T(i).empty()) {
       outcome = Outcome::Clear;
-    } else if (T(9).empty()) {
+    } else if (T(i - 1).empty()) {
       outcome = Outcome::ClearWithBeep;
-    } else if (V(9) < V(10)) {
+    } else if (V(i - 1) < V(i)) {
       outcome = Outcome::Accept;
-      from = T(9);
+      from = T(i - 1);
     }
   }
 
@@ -72,10 +84,7 @@ void CheckWellDepth(platform::Desktop& desktop, const ControlArray& fromCells,
     if (chainsNext) fromCells(i + 1).SetText(T(i));
     return;
   }
-  fromCells(i).SetText("");
-  toCells(i).SetText("");
-  if (outcome != Outcome::Clear) desktop.Beep();
-  if (outcome == Outcome::Refuse) toCells(i).SetFocus();
+  EmptyRow(desktop, fromCells(i), toCells(i), outcome);
 }
 
 }  // namespace
@@ -104,7 +113,7 @@ void Form1::ToDepth_LostFocus(int index) {
       outcome = Outcome::Clear;
     } else if (r == 1 && v > 0) {
       outcome = Outcome::Accept;
-      from.assign(1, '0');
+      from = std::string("0");
     } else if (r == 2 && v > To(1)) {
       outcome = Outcome::Accept;
       from = DepthText(To(1));
@@ -113,7 +122,7 @@ void Form1::ToDepth_LostFocus(int index) {
     }
   } else if (r == 1) {
     outcome = v < To(2) ? Outcome::Accept : Outcome::Refuse;
-    from = "0";
+    from = std::string("0");
   } else if (r <= n - 1) {
     outcome = To(r - 1) < v && v < To(r + 1) ? Outcome::Accept : Outcome::Refuse;
     from = DepthText(To(r - 1));
@@ -130,15 +139,12 @@ void Form1::ToDepth_LostFocus(int index) {
     StoreRow(row);
     return;
   }
-  FromDepth(row).SetText("");
-  ToDepth(row).SetText("");
-  if (outcome != Outcome::Clear) desktop().Beep();
-  if (outcome == Outcome::Refuse) ToDepth(row).SetFocus();
+  EmptyRow(desktop(), FromDepth(row), ToDepth(row), outcome);
 }
 
 bool Form1::RefusedDepthHasFocus() const {
   auto refused = [this](const ControlArray& cells, bool columnOK, int16_t row) {
-    return !columnOK && row >= 1 && row <= 10 && ActiveControl() == &cells(row);
+    return !columnOK && row >= 1 && row <= kTableRows && ActiveControl() == &cells(row);
   };
   return refused(ToDepth, ToDepthOK, ToDepthRow) ||
          refused(StringToDepth, StringDepthOK, StringDepthRow) ||

@@ -15,7 +15,10 @@ namespace entry {
 double LeadingNumber(std::string_view text);
 
 // Length of the decimal number at the very start of the text (sign, digits with an optional
-// point and fraction, an optional exponent), or 0 when it does not begin with one.
+// point and fraction, an optional exponent), or 0 when it does not begin with one. An "E"
+// without digits after it is not part of the number ("12E" -> 2). This is the window's rule
+// for what was typed, not the log file's number grammar (IsNumber in log_file_format.cpp),
+// which it only looks like: there a number is the whole item and has no "+".
 size_t NumberPrefixLength(std::string_view text);
 
 // The depth as its shortest decimal text: "." as the point, no trailing zeros, no exponent,

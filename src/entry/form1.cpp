@@ -29,7 +29,7 @@ void Form1::ConnectEvents() {
   Exit.Click = [this] { Exit_Click(); };
   for (int i = 1; i <= kLogTypeCount; ++i) LogType(i).Click = [this, i] { LogType_Click(i); };
   Methods.Change = [this] { Methods_Change(); };
-  for (int i = 1; i <= 10; ++i) {
+  for (int i = 1; i <= kTableRows; ++i) {
     ToDepth(i).GotFocus = [this, i] { ToDepth_GotFocus(i); };
     ToDepth(i).LostFocus = [this, i] { ToDepth_LostFocus(i); };
     StringToDepth(i).GotFocus = [this, i] { StringToDepth_GotFocus(i); };
@@ -77,7 +77,7 @@ void Form1::Form_Load() {
   StrataDropDown.SetVisible(false);
 
   for (const std::string& item : StrataItems()) StrataDropDown.AddItem(item);
-  for (int i = 1; i <= 10; ++i) {
+  for (int i = 1; i <= kTableRows; ++i) {
     for (std::string_view item : kStringTypeItems) StringType(i).AddItem(std::string(item));
     for (std::string_view item : kSealOrFilterItems) SealOrFilter(i).AddItem(std::string(item));
   }

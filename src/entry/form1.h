@@ -12,6 +12,7 @@
 
 #include "entry/lithology_record.h"
 #include "entry/log_types.h"
+#include "entry/table_rows.h"
 #include "forms/form.h"
 #include "platform/desktop.h"
 
@@ -101,7 +102,7 @@ class Form1 : public forms::Form {
   Control& PrintLogo = Make(Kind::CheckBox, "PrintLogo", &Header);
   Control& PrintLogoCaption = Make(Kind::Label, "PrintLogoCaption", &Header);
 
-  // Frame Data: the lithology table, rows 1 to 10.
+  // Frame Data: the lithology table, rows 1 to kTableRows (its columns: lithology_columns.h).
   ControlArray RecordNo, FromDepth, ToDepth, StrataPattern, StrataCode, Description, SampleNo,
       SamplingMethod, Penetration, Rate, Remarks;
   Control& NoLabel = Make(Kind::Label, "NoLabel", &Data);
@@ -179,6 +180,8 @@ class Form1 : public forms::Form {
   // --- Records and pages (lithology_table.cpp) ---
   void StoreRow(int row);
   void ShowPage();
+  // Empties every cell of a row, From and To first.
+  void ClearRow(int row);
   void PgDnBttn_Click();
   void PgUpBttn_Click();
   // The row-edit handlers: store the row when its To cell is not empty.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "entry/form1.h"
+#include "entry/lithology_columns.h"
 
 namespace entry {
 
@@ -34,7 +35,6 @@ void Label(Control& c, const char* caption, int left, int top, int width, int he
            forms::Align align = forms::Align::Left) {
   c.SetCaption(caption);
   c.alignment = align;
-  c.wordWrap = true;
   Place(c, left, top, width, height);
 }
 
@@ -97,28 +97,6 @@ void NameCells(std::span<const std::pair<ControlArray*, Control*>> heads) {
     for (Control* cell : *column) cell->NameBy({head});
 }
 
-// The cells of a lithology table row after its number, left to right: the combos one line
-// tall, the text boxes two lines.
-struct LithologyColumn {
-  Kind kind;
-  const char* name;
-  int left;
-  int width;
-  ControlArray Form1::*array;
-};
-constexpr LithologyColumn kLithologyColumns[] = {
-    {Kind::ComboBox, "FromDepth", 360, 615, &Form1::FromDepth},
-    {Kind::ComboBox, "ToDepth", 960, 615, &Form1::ToDepth},
-    {Kind::ComboBox, "StrataPattern", 1560, 615, &Form1::StrataPattern},
-    {Kind::ComboBox, "StrataCode", 2160, 615, &Form1::StrataCode},
-    {Kind::TextBox, "Description", 2760, 1755, &Form1::Description},
-    {Kind::ComboBox, "SampleNo", 4500, 615, &Form1::SampleNo},
-    {Kind::ComboBox, "SamplingMethod", 5100, 735, &Form1::SamplingMethod},
-    {Kind::ComboBox, "Penetration", 5820, 855, &Form1::Penetration},
-    {Kind::ComboBox, "Rate", 6660, 855, &Form1::Rate},
-    {Kind::TextBox, "Remarks", 7500, 1755, &Form1::Remarks},
-};
-
 }  // namespace
 
 void Form1::BuildDesign() {
@@ -149,8 +127,8 @@ void Form1::BuildDesign() {
   About.SetCaption("&About Corvane");
 
   Place(TabStrip1, 0, 0, 9495, 7095);
-  TabStrip1.AddTab("General Information", "Header");
-  TabStrip1.AddTab("Sub-Surface Data", "Data");
+  TabStrip1.AddTab("General Information");
+  TabStrip1.AddTab("Sub-Surface Data");
 
   Place(Header, 60, 360, 9375, 6675);
   Place(Data, 60, 360, 9375, 6675);
@@ -242,7 +220,7 @@ void Form1::BuildDesign() {
   PrintLogo.NameBy({&PrintLogoCaption});
 
   // --- Frame Data: the lithology table ---
-  for (int i = 1; i <= 10; ++i) {
+  for (int i = 1; i <= kTableRows; ++i) {
     const int y = 720 + 540 * (i - 1);
     Control& no = Add(Kind::Label, "RecordNo", &Data, i);
     Label(no, std::to_string(i).c_str(), 60, y + 60, 255, 255, forms::Align::Right);
@@ -253,8 +231,8 @@ void Form1::BuildDesign() {
         MultiLine(c, column.left, y, column.width, 555, forms::ScrollBars::Vertical);
       else
         Field(c, column.left, y, column.width, 315);
-      if (column.array == &Form1::FromDepth) WrittenByTheProgram(c);
-      (this->*column.array).push_back(&c);
+      if (column.cells == &Form1::FromDepth) WrittenByTheProgram(c);
+      (this->*column.cells).push_back(&c);
     }
   }
   Label(NoLabel, "No.", 60, 420, 315, 255, forms::Align::Center);
@@ -307,7 +285,7 @@ void Form1::BuildDesign() {
   // --- Frame WellString ---
   Field(StringStandUp, 2340, 240, 1275, 315);
   Label(StringStandUpLabel, "Standup Length:", 1080, 300, 1275, 195);
-  for (int i = 1; i <= 10; ++i) {
+  for (int i = 1; i <= kTableRows; ++i) {
     WellRow(*this, WellString,
             {"StringRecordNo", "StringFromDepth", "StringToDepth", "StringType",
              "StringDescription"},
@@ -332,7 +310,7 @@ void Form1::BuildDesign() {
   // --- Frame FilterPack ---
   Field(TotalDepth, 2400, 300, 1275, 315);
   Label(TotalDepthLabel, "Total Depth:", 1440, 360, 975, 195);
-  for (int i = 1; i <= 10; ++i) {
+  for (int i = 1; i <= kTableRows; ++i) {
     // Row 10 stands 480 below row 9, not 540.
     WellRow(*this, FilterPack,
             {"SealRecordNo", "SealFromDepth", "SealToDepth", "SealOrFilter", "SealDescription"}, i,
@@ -360,19 +338,18 @@ void Form1::BuildDesign() {
                                  &Location,     &Inspector,  &Contractor, &Conditions, &EquipType,
                                  &TorqDimLevel, &Methods,    &Comments,   &PrintLogo};
   for (int i = 1; i <= kLogTypeCount; ++i) order.push_back(&LogType(i));
-  for (int i = 1; i <= 10; ++i) {
-    for (ControlArray* column : {&ToDepth, &StrataPattern, &StrataCode, &Description, &SampleNo,
-                                 &SamplingMethod, &Penetration, &Rate, &Remarks})
-      order.push_back(&(*column)(i));
-  }
+  // The From cells are written by the program and take no focus.
+  for (int i = 1; i <= kTableRows; ++i)
+    for (const LithologyColumn& column : kLithologyColumns)
+      if (column.cells != &Form1::FromDepth) order.push_back(&(this->*column.cells)(i));
   for (Control* c : {&StrataDropDown, &SamplerDropDown, &PgUpBttn, &PgDnBttn, &InsertBttn,
                      &DeleteBttn, &StringStandUp})
     order.push_back(c);
-  for (int i = 1; i <= 10; ++i)
+  for (int i = 1; i <= kTableRows; ++i)
     for (ControlArray* column : {&StringToDepth, &StringType, &StringDescription})
       order.push_back(&(*column)(i));
   order.push_back(&TotalDepth);
-  for (int i = 1; i <= 10; ++i)
+  for (int i = 1; i <= kTableRows; ++i)
     for (ControlArray* column : {&SealToDepth, &SealOrFilter, &SealDescription})
       order.push_back(&(*column)(i));
   SetTabOrder(std::move(order));

@@ -27,8 +27,8 @@ double RoundHalfToEven(double v) {
 std::optional<int> AskRecordOnPage(Form1& form, const char* prompt, const char* title) {
   const int n = form.LithologyRecords.Count();
   if (n == 1 && form.ToDepth(1).Text().empty()) return std::nullopt;
-  const int first = (form.CurrentPage - 1) * 10 + 1;
-  const int last = std::min(n, form.CurrentPage * 10);
+  const int first = (form.CurrentPage - 1) * kTableRows + 1;
+  const int last = std::min(n, form.CurrentPage * kTableRows);
   for (;;) {
     const std::string answer = form.desktop().InputBox(prompt, title);
     if (answer.empty()) return std::nullopt;
@@ -67,11 +67,10 @@ void Form1::InsertRecord() {
   LithologyRecords(k) = LithologyRecord{};
   ShowPage();
 
-  const int r = k - ((CurrentPage - 1) * 10 + 1) + 1;
-  // The To cell first: with it empty, the Change events of the text cells store nothing.
-  for (ControlArray* column : {&FromDepth, &ToDepth, &StrataPattern, &StrataCode, &Description,
-                               &SampleNo, &SamplingMethod, &Penetration, &Rate, &Remarks})
-    (*column)(r).SetText("");
+  const int r = k - ((CurrentPage - 1) * kTableRows + 1) + 1;
+  // The To cell is emptied before the text cells: with it empty, their Change events store
+  // nothing.
+  ClearRow(r);
   ToDepth(r).SetFocus();
   RecordCount = static_cast<int16_t>(n + 1);
 }
@@ -82,8 +81,8 @@ void Form1::DeleteRecord() {
   const int k = *answer;
   MarkLogChanged();
   const int n = LithologyRecords.Count();
-  const int first = (CurrentPage - 1) * 10 + 1;
-  const int last = std::min(n, CurrentPage * 10);
+  const int first = (CurrentPage - 1) * kTableRows + 1;
+  const int last = std::min(n, CurrentPage * kTableRows);
 
   // The record after the deleted one takes over the deleted interval.
   for (int j = k; j <= n - 1; ++j) {
@@ -97,7 +96,7 @@ void Form1::DeleteRecord() {
   ShowPage();
 
   // When the log now ends on this page, the row that showed its last record is empty now.
-  if (LithologyRecords.Count() < CurrentPage * 10) ToDepth(last - first + 1).SetFocus();
+  if (LithologyRecords.Count() < CurrentPage * kTableRows) ToDepth(last - first + 1).SetFocus();
   RecordCount = static_cast<int16_t>(LithologyRecords.Count());
 }
 

@@ -8,9 +8,6 @@ namespace entry {
 struct LithologyRecord {
   double FromDepth = 0;
   double ToDepth = 0;
-  // Set by StoreRow, read by nothing and not saved in the log file: kept as the record has them.
-  double Thickness = 0;
-  double BottomElevation = 0;
   std::string StrataPattern;
   std::string StrataCode;
   std::string Description;

@@ -5,6 +5,7 @@
 
 #include "entry/depth_text.h"
 #include "entry/form1.h"
+#include "entry/lithology_columns.h"
 
 namespace entry {
 
@@ -18,21 +19,13 @@ void Form1::StoreRow(int row) {
   const int n = LithologyRecords.Count();
   const int rec = static_cast<int>(LeadingNumber(RecordNo(row).Caption()));
   if (rec < 1) return;
-  if (row < 10 && rec < n) FromDepth(row + 1).SetText(ToDepth(row).Text());
+  if (row < kTableRows && rec < n) FromDepth(row + 1).SetText(ToDepth(row).Text());
   if (rec > n) LithologyRecords.Resize(rec);
   LithologyRecord& r = LithologyRecords(rec);
   r.FromDepth = LeadingNumber(FromDepth(row).Text());
   r.ToDepth = LeadingNumber(ToDepth(row).Text());
-  r.Thickness = r.ToDepth - r.FromDepth;
-  r.BottomElevation = LeadingNumber(Elevation.Text()) - r.ToDepth;
-  r.StrataPattern = StrataPattern(row).Text();
-  r.StrataCode = StrataCode(row).Text();
-  r.Description = Description(row).Text();
-  r.SampleNo = SampleNo(row).Text();
-  r.SamplingMethod = SamplingMethod(row).Text();
-  r.Penetration = Penetration(row).Text();
-  r.Rate = Rate(row).Text();
-  r.Remarks = Remarks(row).Text();
+  for (const LithologyColumn& column : kLithologyColumns)
+    if (column.text) r.*column.text = (this->*column.cells)(row).Text();
   if (rec < LithologyRecords.Count())
     LithologyRecords(rec + 1).FromDepth = LithologyRecords(rec).ToDepth;
   RecordCount = static_cast<int16_t>(LithologyRecords.Count());
@@ -41,32 +34,26 @@ void Form1::StoreRow(int row) {
 void Form1::ShowPage() {
   ShowingPage = true;
   const int n = LithologyRecords.Count();
-  const int offset = (CurrentPage - 1) * 10;
-  const int m = n > offset ? std::min(10, n - offset) : 0;
+  const int offset = (CurrentPage - 1) * kTableRows;
+  const int m = n > offset ? std::min(kTableRows, n - offset) : 0;
   for (int i = 1; i <= m; ++i) {
     const LithologyRecord& r = LithologyRecords(offset + i);
     FromDepth(i).SetText(DepthText(r.FromDepth));
     ToDepth(i).SetText(DepthText(r.ToDepth));
-    StrataPattern(i).SetText(r.StrataPattern);
-    StrataCode(i).SetText(r.StrataCode);
-    Description(i).SetText(r.Description);
-    SampleNo(i).SetText(r.SampleNo);
-    SamplingMethod(i).SetText(r.SamplingMethod);
-    Penetration(i).SetText(r.Penetration);
-    Rate(i).SetText(r.Rate);
-    Remarks(i).SetText(r.Remarks);
+    for (const LithologyColumn& column : kLithologyColumns)
+      if (column.text) (this->*column.cells)(i).SetText(r.*column.text);
   }
-  for (int i = m + 1; i <= 10; ++i) {
-    for (ControlArray* column : {&FromDepth, &ToDepth, &StrataPattern, &StrataCode, &Description,
-                                 &SampleNo, &SamplingMethod, &Penetration, &Rate, &Remarks})
-      (*column)(i).SetText("");
-  }
+  for (int i = m + 1; i <= kTableRows; ++i) ClearRow(i);
   // A new or emptied log shows an empty first row, not 0 and 0.
   if (n == 1 && LithologyRecords(1).ToDepth == 0 && CurrentPage == 1) {
     FromDepth(1).SetText("");
     ToDepth(1).SetText("");
   }
   ShowingPage = false;
+}
+
+void Form1::ClearRow(int row) {
+  for (const LithologyColumn& column : kLithologyColumns) (this->*column.cells)(row).SetText("");
 }
 
 namespace {
@@ -85,12 +72,19 @@ void Form1::Remarks_Change(int index) { StoreRowWithDepth(*this, index); }
 void Form1::StrataPattern_LostFocus(int index) { StoreRowWithDepth(*this, index); }
 void Form1::SamplingMethod_LostFocus(int index) { StoreRowWithDepth(*this, index); }
 
+namespace {
+// Page Up and Page Down renumber the rows by a page.
+void AddToRecordNumbers(Form1& form, int add) {
+  for (int i = 1; i <= kTableRows; ++i)
+    form.RecordNo(i).SetCaption(
+        std::to_string(static_cast<int>(LeadingNumber(form.RecordNo(i).Caption())) + add));
+}
+}  // namespace
+
 void Form1::PgDnBttn_Click() {
   // Past page 3276 the record numbers would leave the 16-bit range: the last page stays.
   if (CurrentPage >= kLastPage) return;
-  for (int i = 1; i <= 10; ++i)
-    RecordNo(i).SetCaption(
-        std::to_string(static_cast<int>(LeadingNumber(RecordNo(i).Caption())) + 10));
+  AddToRecordNumbers(*this, kTableRows);
   PgUpBttn.SetEnabled(true);
   CurrentPage = static_cast<int16_t>(CurrentPage + 1);
   ShowPage();
@@ -98,9 +92,7 @@ void Form1::PgDnBttn_Click() {
 
 void Form1::PgUpBttn_Click() {
   if (CurrentPage <= 1) return;
-  for (int i = 1; i <= 10; ++i)
-    RecordNo(i).SetCaption(
-        std::to_string(static_cast<int>(LeadingNumber(RecordNo(i).Caption())) - 10));
+  AddToRecordNumbers(*this, -kTableRows);
   if (RecordNo(1).Caption() == "1") PgUpBttn.SetEnabled(false);
   CurrentPage = static_cast<int16_t>(CurrentPage - 1);
   ShowPage();

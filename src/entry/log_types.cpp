@@ -54,7 +54,7 @@ void Form1::SetLogType(int NewType) {
     const bool penetration = type.penetration;
     PenetrationLabel.SetVisible(penetration);
     RateLabel.SetVisible(penetration);
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= kTableRows; ++i) {
       Penetration(i).SetVisible(penetration);
       Rate(i).SetVisible(penetration);
     }
@@ -63,7 +63,7 @@ void Form1::SetLogType(int NewType) {
     const int remarksWidth = penetration ? 1755 : 3435;
     RemarksLabel.SetLeft(remarksLeft);
     RemarksLabel.SetWidth(remarksWidth);
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= kTableRows; ++i) {
       Remarks(i).SetLeft(remarksLeft);
       Remarks(i).SetWidth(remarksWidth);
     }

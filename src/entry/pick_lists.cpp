@@ -10,7 +10,7 @@ namespace entry {
 
 namespace {
 
-bool IsTableRow(int row) { return row >= 1 && row <= 10; }
+bool IsTableRow(int row) { return row >= 1 && row <= kTableRows; }
 
 // Blanks only, as the pattern codes are padded with blanks.
 std::string TrimBlanks(std::string_view text) {

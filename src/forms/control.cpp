@@ -136,8 +136,8 @@ void Control::SetPicture(const std::string& resource) {
   Notify(Property::Picture);
 }
 
-void Control::AddTab(const std::string& caption, const std::string& key) {
-  tabs_.push_back({caption, key});
+void Control::AddTab(const std::string& caption) {
+  tabs_.push_back({caption});
   Notify(Property::Tabs);
 }
 

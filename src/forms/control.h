@@ -64,7 +64,6 @@ class ControlView {
 
 struct Tab {
   std::string caption;
-  std::string key;
 };
 
 class Control {
@@ -129,7 +128,6 @@ class Control {
 
   // Style, fixed by the window design.
   Align alignment = Align::Left;
-  bool wordWrap = false;
   bool multiLine = false;  // text boxes
   ScrollBars scrollBars = ScrollBars::None;
   bool editable = true;    // combo boxes: false for a list-only combo
@@ -153,7 +151,7 @@ class Control {
 
   // Tab strip: the tabs and the selected one (from 1). Selecting another tab raises Click.
   const std::vector<Tab>& Tabs() const { return tabs_; }
-  void AddTab(const std::string& caption, const std::string& key);
+  void AddTab(const std::string& caption);
   int SelectedTab() const { return selectedTab_; }
   void SetSelectedTab(int i);
 

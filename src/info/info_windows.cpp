@@ -109,7 +109,6 @@ Patterns::Patterns(platform::Desktop& desktop)
     box.Move(left, top, 735, 675);
     Control& name = Add(Kind::Label, std::string(e.code) + "_Label");
     name.SetCaption(e.name);
-    name.wordWrap = true;
     name.Move(left + 780, top, 1005, 405);
   }
   SetTabOrder({&OKButton});

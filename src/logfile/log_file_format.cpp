@@ -242,6 +242,9 @@ class Parser {
 
   // An optional "-", digits with an optional point and fraction (".5" and "5." too), at least
   // one digit, and an optional exponent: E or e, an optional sign and digits.
+  // It looks like entry::NumberPrefixLength but is another rule, and the two stay apart: a number
+  // of the file is the whole item, never has a "+", and with an "E" but no exponent digits is
+  // no number at all; the window reads the number with which a typed text begins.
   static bool IsNumber(std::string_view s) {
     size_t i = 0;
     if (i < s.size() && s[i] == '-') ++i;
@@ -353,8 +356,6 @@ void Parse(std::string_view bytes, LogFileContents& log, bool keep) {
       entry::LithologyRecord& r = keep ? log.Records[static_cast<size_t>(k)] : scratch;
       r.FromDepth = from;
       r.ToDepth = p.Number("depth");
-      r.Thickness = 0;
-      r.BottomElevation = 0;
       p.Text("strata pattern", r.StrataPattern);
       p.Text("strata code", r.StrataCode);
       p.Text("description", r.Description);

@@ -15,6 +15,7 @@
 #include "entry/header_texts.h"
 #include "entry/lithology_record.h"
 #include "entry/log_types.h"
+#include "entry/table_rows.h"
 
 namespace logfile {
 
@@ -37,15 +38,17 @@ struct LogFileContents : entry::HeaderTexts {
   bool PrintLogo = true;
 
   // A type with a lithology table: the records the file holds, at most kMaxRecords. Read back, each
-  // FromDepth is chained from the record before (0 for the first), Thickness and
-  // BottomElevation are 0, and Penetration and Rate are empty for a type without them.
+  // FromDepth is chained from the record before (0 for the first), and Penetration and Rate are
+  // empty for a type without them.
   std::vector<entry::LithologyRecord> Records;
 
   // A type without one (Monitoring Well): the two well tables.
   std::string StringStandUp;
-  std::array<WellRow, 10> StringRows;  // ListPosition in the string-type list, -1 to 7
+  std::array<WellRow, entry::kTableRows>
+      StringRows;  // ListPosition in the string-type list, -1 to 7
   std::string TotalDepth;
-  std::array<WellRow, 10> SealRows;  // ListPosition in the seal-or-filter list, -1 to 3
+  std::array<WellRow, entry::kTableRows>
+      SealRows;  // ListPosition in the seal-or-filter list, -1 to 3
 
   bool operator==(const LogFileContents&) const = default;
 };

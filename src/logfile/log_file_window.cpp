@@ -12,10 +12,10 @@ namespace {
 // A well table's rows, From columns after the rule of the reader: row 1 always starts at "0";
 // a later row starts at the To depth of the row above, but only when it has a To depth itself
 // (otherwise its From text stays as it was).
-void PutWellRows(const std::array<WellRow, 10>& rows, const forms::ControlArray& from,
-                 const forms::ControlArray& to, const forms::ControlArray& list,
-                 const forms::ControlArray& description) {
-  for (int i = 1; i <= 10; ++i) {
+void PutWellRows(const std::array<WellRow, entry::kTableRows>& rows,
+                 const forms::ControlArray& from, const forms::ControlArray& to,
+                 const forms::ControlArray& list, const forms::ControlArray& description) {
+  for (int i = 1; i <= entry::kTableRows; ++i) {
     const WellRow& row = rows[static_cast<size_t>(i - 1)];
     to(i).SetText(row.ToDepth);
     if (i == 1)
@@ -27,9 +27,9 @@ void PutWellRows(const std::array<WellRow, 10>& rows, const forms::ControlArray&
   }
 }
 
-void TakeWellRows(std::array<WellRow, 10>& rows, const forms::ControlArray& to,
+void TakeWellRows(std::array<WellRow, entry::kTableRows>& rows, const forms::ControlArray& to,
                   const forms::ControlArray& list, const forms::ControlArray& description) {
-  for (int i = 1; i <= 10; ++i)
+  for (int i = 1; i <= entry::kTableRows; ++i)
     rows[static_cast<size_t>(i - 1)] = {to(i).Text(), list(i).ListIndex(), description(i).Text()};
 }
 

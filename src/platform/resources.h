@@ -3,14 +3,10 @@
 // compiled into the program; they are found by their path below resources/.
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
 // The bytes of the resource "patterns/CL.pbm", "logo.svg", ...; nullopt when there is none.
 std::optional<std::string_view> FindResource(std::string_view name);
-
-// Every resource name, sorted.
-std::vector<std::string_view> ResourceNames();
 
 }  // namespace platform

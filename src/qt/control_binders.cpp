@@ -1,43 +1,31 @@
 #include "qt/control_binders.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QContextMenuEvent>
-#include <QFontMetricsF>
 #include <QGroupBox>
-#include <QHoverEvent>
-#include <QImage>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionTabWidgetFrame>
-#include <QStylePainter>
-#include <QSvgRenderer>
 #include <QTabBar>
-#include <QTextLayout>
 #include <QValidator>
-#include <QWheelEvent>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
-#include "platform/resources.h"
 #include "qt/qt_backend.h"
 #include "qt/screen_fonts.h"
 #include "qt/screen_text.h"
+#include "qt/widgets/caption_label.h"
+#include "qt/widgets/combo_cell.h"
+#include "qt/widgets/line_widget.h"
+#include "qt/widgets/list_combo.h"
+#include "qt/widgets/picture_widget.h"
+#include "qt/widgets/tab_strip_widget.h"
+#include "qt/widgets/text_area.h"
 
 namespace qtui {
 
@@ -149,40 +137,6 @@ void ShowBackColor(QWidget* widget, int backColor) {
 // ---------------------------------------------------------------------------------------------
 // Labels.
 
-// Draws its caption as the design's labels expect: wrapped at blanks within its width, from
-// the top, and with the blanks that pad a caption ("       Date      ") drawn, underline and
-// all, so that a padded caption stands centred over its columns.
-class CaptionLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const QRect area = contentsRect();
-    QString caption = text();
-    caption.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(caption, font());
-    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::WordWrap);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
-    const QFontMetricsF metrics(font());
-    double y = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(area.width());
-      line.setPosition(QPointF(0, y));
-      y += metrics.lineSpacing();
-    }
-    layout.endLayout();
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.setClipRect(area);
-    layout.draw(&painter, area.topLeft());
-  }
-};
-
 class LabelBinder : public ControlBinder {
  public:
   LabelBinder(QtBackend& backend, Control& control, QWidget* parent)
@@ -234,180 +188,6 @@ class InputValidator : public QValidator {
     return Acceptable;
   }
 };
-
-// An editable combo cell: a one-line field in a combo box's frame beside its drop-down button,
-// drawn with the style's combo-box primitives. The cells are never given list items, so it has
-// none of the popup, model and completer that QComboBox builds for each of two hundred cells.
-// It keeps the focus and hands keys, focus and input-method events to its field, as an editable
-// QComboBox does with its line edit; the keys with which a combo box steps through or opens its
-// list do what they do in a combo box without items: nothing. Unlike a combo box it takes no
-// focus from the wheel: rolling the wheel over the table must not leave the cell the user is in.
-class ComboCell : public QWidget {
- public:
-  explicit ComboCell(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)) {
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_InputMethodEnabled);
-    // The style lights the button under the pointer; it asks for hover events of QComboBox only.
-    setAttribute(Qt::WA_Hover);
-    edit_->setFrame(false);
-    edit_->setContextMenuPolicy(Qt::NoContextMenu);
-    edit_->setFocusProxy(this);
-    QObject::connect(edit_, &QLineEdit::cursorPositionChanged, this,
-                     [this] { updateMicroFocus(); });
-    QObject::connect(edit_, &QLineEdit::selectionChanged, this, [this] { updateMicroFocus(); });
-    PlaceEdit();
-  }
-  QLineEdit* edit() const { return edit_; }
-
-  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
-    return edit_->inputMethodQuery(query);
-  }
-
- protected:
-  bool event(QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::ShortcutOverride:
-        return edit_->event(event);
-      case QEvent::HoverEnter:
-      case QEvent::HoverMove:
-        SetHover(Hit(static_cast<QHoverEvent*>(event)->position().toPoint()));
-        break;
-      case QEvent::HoverLeave:
-        SetHover(QStyle::SC_None);
-        break;
-      default:
-        break;
-    }
-    return QWidget::event(event);
-  }
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter painter(this);
-    painter.setPen(palette().color(QPalette::Text));
-    const QStyleOptionComboBox option = Option();
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-  }
-  void resizeEvent(QResizeEvent*) override { PlaceEdit(); }
-  void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) PlaceEdit();
-    QWidget::changeEvent(event);
-  }
-  void focusInEvent(QFocusEvent* event) override {
-    update();
-    edit_->event(event);
-  }
-  void focusOutEvent(QFocusEvent* event) override {
-    update();
-    edit_->event(event);
-  }
-  void keyPressEvent(QKeyEvent* event) override {
-    const bool control = event->modifiers() & Qt::ControlModifier;
-    switch (event->key()) {
-      case Qt::Key_Up:
-      case Qt::Key_Down:
-        if (control) break;  // the field's
-        [[fallthrough]];
-      case Qt::Key_PageUp:
-      case Qt::Key_PageDown:
-        event->accept();
-        return;
-      case Qt::Key_F4:
-        if (event->modifiers() == Qt::NoModifier) {
-          event->accept();
-          return;
-        }
-        break;
-      default:
-        break;
-    }
-    edit_->event(event);
-  }
-  void keyReleaseEvent(QKeyEvent* event) override { edit_->event(event); }
-  void inputMethodEvent(QInputMethodEvent* event) override { edit_->event(event); }
-  // The field's own menu (Undo, Cut, Copy, Paste...), which it offers only through the cell.
-  void contextMenuEvent(QContextMenuEvent* event) override {
-    edit_->setContextMenuPolicy(Qt::DefaultContextMenu);
-    edit_->event(event);
-    edit_->setContextMenuPolicy(Qt::NoContextMenu);
-  }
-  // The wheel would step through a list; the cell has none, and the wheel ends here.
-  void wheelEvent(QWheelEvent* event) override { event->accept(); }
-  // A press on the button sinks it until the release, as a combo box's does when it has no list
-  // to open; elsewhere on the frame the press goes on to the container.
-  void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton &&
-        Hit(event->position().toPoint()) == QStyle::SC_ComboBoxArrow) {
-      SetSunken(true);
-      return;
-    }
-    QWidget::mousePressEvent(event);
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    SetSunken(false);
-    QWidget::mouseReleaseEvent(event);
-  }
-
- private:
-  QStyleOptionComboBox Option() const {
-    QStyleOptionComboBox option;
-    option.initFrom(this);
-    option.editable = true;
-    option.frame = true;
-    option.subControls = QStyle::SC_All;
-    if (sunken_) {
-      option.activeSubControls = QStyle::SC_ComboBoxArrow;
-      option.state |= QStyle::State_Sunken;
-    } else {
-      option.activeSubControls = hover_;
-    }
-    option.currentText = edit_->text();
-    return option;
-  }
-  QStyle::SubControl Hit(QPoint at) const {
-    const QStyleOptionComboBox option = Option();
-    return style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, at, this);
-  }
-  QRect ArrowRect() const {
-    const QStyleOptionComboBox option = Option();
-    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
-  }
-  void SetHover(QStyle::SubControl hover) {
-    if (hover == hover_) return;
-    hover_ = hover;
-    update(ArrowRect());
-  }
-  void SetSunken(bool sunken) {
-    if (sunken == sunken_) return;
-    sunken_ = sunken;
-    update(ArrowRect());
-  }
-  void PlaceEdit() {
-    const QStyleOptionComboBox option = Option();
-    edit_->setGeometry(
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this));
-  }
-
-  QLineEdit* edit_;
-  QStyle::SubControl hover_ = QStyle::SC_None;
-  bool sunken_ = false;
-};
-
-// What a screen reader sees of a cell: a combo box whose value is the field's text, as it sees
-// an editable QComboBox; the field is its child.
-class ComboCellAccessible : public QAccessibleWidget {
- public:
-  explicit ComboCellAccessible(ComboCell* cell) : QAccessibleWidget(cell, QAccessible::ComboBox) {}
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return static_cast<ComboCell*>(widget())->edit()->text();
-    return QAccessibleWidget::text(t);
-  }
-};
-
-// ComboCell has no meta-object of its own: the factory is asked with the class names of its
-// bases, and knows it by its type.
-QAccessibleInterface* AccessibleOf(const QString&, QObject* object) {
-  if (auto* cell = dynamic_cast<ComboCell*>(object)) return new ComboCellAccessible(cell);
-  return nullptr;
-}
 
 class LineFieldBinder : public ControlBinder {
  public:
@@ -463,21 +243,6 @@ class LineFieldBinder : public ControlBinder {
 // ---------------------------------------------------------------------------------------------
 // Multi-line text boxes: the model holds CR LF, the widget shows line breaks.
 
-class TextArea : public QPlainTextEdit {
- public:
-  using QPlainTextEdit::QPlainTextEdit;
-
- protected:
-  // Pasted and dropped text comes here, without key presses.
-  void insertFromMimeData(const QMimeData* source) override {
-    if (!source || !source->hasText()) return;
-    QString text = source->text();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    insertPlainText(CleanedInput(text));
-  }
-};
-
 class TextAreaBinder : public ControlBinder {
  public:
   TextAreaBinder(QtBackend& backend, Control& control, QWidget* parent)
@@ -526,21 +291,6 @@ class TextAreaBinder : public ControlBinder {
 
 // ---------------------------------------------------------------------------------------------
 // List-only combo boxes.
-
-// The wheel steps through the list that has the focus, as a combo box's does, and over any other
-// list does nothing: it neither takes the focus nor changes a choice the user is not at.
-class ListCombo : public QComboBox {
- public:
-  explicit ListCombo(QWidget* parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
-
- protected:
-  void wheelEvent(QWheelEvent* event) override {
-    if (hasFocus())
-      QComboBox::wheelEvent(event);
-    else
-      event->ignore();
-  }
-};
 
 class ListBinder : public ControlBinder {
  public:
@@ -647,72 +397,6 @@ class FrameBinder : public ControlBinder {
 // Pictures: a resource drawn from the top-left corner at its natural size, clipped by the
 // control.
 
-// The natural size of an SVG picture in pixels at 96 dpi, read from its width and height.
-QSizeF SvgNaturalSize(const QByteArray& data, const QSvgRenderer& renderer) {
-  QXmlStreamReader xml(data);
-  while (!xml.atEnd() && !xml.isStartElement()) xml.readNext();
-  auto length = [&](const char* name) -> double {
-    const QString value = xml.attributes().value(QLatin1String(name)).toString().trimmed();
-    static const struct {
-      const char* unit;
-      double pixels;
-    } kUnits[] = {{"in", 96.0},        {"cm", 96.0 / 2.54}, {"mm", 96.0 / 25.4},
-                  {"pt", 96.0 / 72.0}, {"pc", 16.0},        {"px", 1.0}};
-    for (const auto& u : kUnits) {
-      if (value.endsWith(QLatin1String(u.unit))) {
-        bool ok = false;
-        const double v = value.chopped(2).toDouble(&ok);
-        return ok ? v * u.pixels : -1;
-      }
-    }
-    bool ok = false;
-    const double v = value.toDouble(&ok);
-    return ok ? v : -1;
-  };
-  const double width = length("width");
-  const double height = length("height");
-  if (width > 0 && height > 0) return {width, height};
-  return renderer.defaultSize();
-}
-
-class PictureWidget : public QWidget {
- public:
-  using QWidget::QWidget;
-
-  void SetPicture(const std::string& name) {
-    svg_.reset();
-    image_ = QImage();
-    if (auto bytes = platform::FindResource(name)) {
-      const QByteArray picture(bytes->data(), static_cast<qsizetype>(bytes->size()));
-      if (name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0) {
-        svg_ = std::make_unique<QSvgRenderer>(picture);
-        if (svg_->isValid())
-          svgSize_ = SvgNaturalSize(picture, *svg_);
-        else
-          svg_.reset();
-      } else {
-        image_.loadFromData(picture);
-      }
-    }
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setClipRect(rect());
-    if (svg_)
-      svg_->render(&painter, QRectF(QPointF(0, 0), svgSize_));
-    else if (!image_.isNull())
-      painter.drawImage(QPoint(0, 0), image_);
-  }
-
- private:
-  std::unique_ptr<QSvgRenderer> svg_;
-  QSizeF svgSize_;
-  QImage image_;
-};
-
 class PictureBinder : public ControlBinder {
  public:
   PictureBinder(QtBackend& backend, Control& control, QWidget* parent)
@@ -733,21 +417,6 @@ class PictureBinder : public ControlBinder {
 
 // ---------------------------------------------------------------------------------------------
 // Lines: a widget over the line's bounding box that draws it; clicks pass through.
-
-class LineWidget : public QWidget {
- public:
-  explicit LineWidget(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-  QPoint from, to;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
-    painter.drawLine(from, to);
-  }
-};
 
 class LineBinder : public ControlBinder {
  public:
@@ -779,60 +448,6 @@ class LineBinder : public ControlBinder {
 // ---------------------------------------------------------------------------------------------
 // The tab strip: the tabs over a panel. It takes the focus when clicked but is not in Qt's
 // tab chain.
-
-// As the lists do, the tabs take the wheel only while they have the focus: a roll over them
-// would hide the field the user is in and so move the focus.
-class TabBar : public QTabBar {
- public:
-  using QTabBar::QTabBar;
-
- protected:
-  void wheelEvent(QWheelEvent* event) override {
-    if (hasFocus())
-      QTabBar::wheelEvent(event);
-    else
-      event->ignore();
-  }
-};
-
-class TabStripWidget : public QWidget {
- public:
-  explicit TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new TabBar(this)) {
-    bar_->setDrawBase(false);
-    bar_->setExpanding(false);
-    bar_->setFocusPolicy(Qt::ClickFocus);
-    setFocusProxy(bar_);
-    setFocusPolicy(Qt::ClickFocus);
-  }
-  QTabBar* bar() const { return bar_; }
-  void Relayout() {
-    bar_->setGeometry(0, 0, std::min(width(), bar_->sizeHint().width()), bar_->sizeHint().height());
-    update();
-  }
-
- protected:
-  void resizeEvent(QResizeEvent*) override { Relayout(); }
-  void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::FontChange) Relayout();
-    QWidget::changeEvent(event);
-  }
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter painter(this);
-    QStyleOptionTabWidgetFrame option;
-    option.initFrom(this);
-    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
-    const int top = bar_->height() - overlap;
-    option.rect = QRect(0, top, width(), height() - top);
-    option.shape = QTabBar::RoundedNorth;
-    option.tabBarSize = bar_->size();
-    option.tabBarRect = bar_->geometry();
-    option.selectedTabRect = bar_->tabRect(bar_->currentIndex());
-    painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
-  }
-
- private:
-  QTabBar* bar_;
-};
 
 class TabStripBinder : public ControlBinder {
  public:
@@ -923,7 +538,7 @@ class MenuBinder : public ControlBinder {
 
 void InstallAccessibility() {
   static const bool installed = [] {
-    QAccessible::installFactory(AccessibleOf);
+    QAccessible::installFactory(ComboCellAccessible);
     return true;
   }();
   (void)installed;

@@ -6,17 +6,13 @@
 #include <cmath>
 
 #include "forms/windows1252.h"
+#include "qt/faces.h"
 
 namespace qtui {
 
-QString FaceFor(const std::string& name) {
-  if (name == "Times New Roman") return QStringLiteral("Liberation Serif");
-  if (name == "Courier New") return QStringLiteral("Liberation Mono");
-  return QString::fromStdString(forms::Windows1252ToUtf8(name));
-}
-
 QFont ReportFont(const platform::FontSpec& spec) {
-  QFont font(FaceFor(spec.name));
+  // The face alone: the report measures and draws by the face's own design widths.
+  QFont font(ShippedFace(spec.name).family);
   font.setPointSizeF(spec.size > 0 ? spec.size : 1);
   font.setBold(spec.bold);
   font.setItalic(spec.italic);

@@ -14,11 +14,8 @@
 
 namespace qtui {
 
-// "Times New Roman" -> "Liberation Serif", "Courier New" -> "Liberation Mono" (same widths);
-// any other name is passed to Qt as it stands.
-QString FaceFor(const std::string& name);
-
-// The report font, without kerning and hinting.
+// The report font in the face that stands for the one it names (ShippedFace), without kerning
+// and hinting.
 QFont ReportFont(const platform::FontSpec& spec);
 
 // Whether a Windows-1252 byte is drawn: control characters (the CR LF of a line break) are

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "forms/windows1252.h"
-#include "platform/resources.h"
 #include "qt/qt_font_metrics.h"
+#include "qt/resource_pictures.h"
 
 namespace qtui {
 
@@ -139,13 +139,7 @@ class Player {
   // A picture of the resources, or null when there is none by that name.
   const QImage* Image(const std::string& name) {
     auto found = images_.find(name);
-    if (found == images_.end()) {
-      QImage image;
-      if (auto bytes = platform::FindResource(name))
-        image = QImage::fromData(
-            QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size())));
-      found = images_.emplace(name, image).first;
-    }
+    if (found == images_.end()) found = images_.emplace(name, ResourceImage(name)).first;
     return found->second.isNull() ? nullptr : &found->second;
   }
 
@@ -170,12 +164,8 @@ class Player {
 
   void PictureScaled(const platform::DrawOp& op) {
     QRectF target = Box(op.x, op.y, op.w, op.h);
-    if (op.picture.ends_with(".svg")) {
-      auto bytes = platform::FindResource(op.picture);
-      if (!bytes) return;
-      QSvgRenderer svg(
-          QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size())));
-      if (svg.isValid()) svg.render(&painter_, target);
+    if (IsSvgResource(op.picture)) {
+      if (auto svg = ResourceSvg(op.picture)) svg->render(&painter_, target);
       return;
     }
     if (const QImage* image = Image(op.picture)) {

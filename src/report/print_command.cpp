@@ -131,7 +131,7 @@ void Report::MenuPrint_Click() {
 void Report::CountDepthDecimals() {
   int most = 0;
   if (!entry::InfoOf(form_.LogTypeNo).lithologyTable) {
-    for (int row = 1; row <= 10; ++row) {
+    for (int row = 1; row <= entry::kTableRows; ++row) {
       most = std::max(most, DecimalsOf(GeneralNumberText(form_.StringToDepth(row).Text())));
       most = std::max(most, DecimalsOf(GeneralNumberText(form_.SealToDepth(row).Text())));
     }

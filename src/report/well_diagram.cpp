@@ -194,7 +194,7 @@ void WellDiagram::Rows(WellTable& table, Drawing drawing, Leader leader, NoticeX
     printer_.SetDrawStyle(0);
   };
 
-  for (int i = 1; i <= 10 && !table.to(i).Text().empty(); ++i) {
+  for (int i = 1; i <= entry::kTableRows && !table.to(i).Text().empty(); ++i) {
     // From fix-up: an empty From continues the row above, unless that would run upwards; then
     // the row's To is refused and the table ends here.
     if (table.from(i).Text().empty()) {

@@ -48,6 +48,18 @@ struct LogTypes : ::testing::Test {
       if (form.LogType(i).Value()) selected = selected ? -1 : i;
     return selected;
   }
+  // After a key press, the user's next click of another type asks once, and Yes applies it.
+  void ExpectTheNextSwitchAsksOnceAndApplies(int type) {
+    SCOPED_TRACE("the next switch");
+    form.LoadingLog = false;
+    PressAKey();
+    const size_t asked = desktop.shown.size();
+    desktop.AnswerMsgBox(MsgResult::Yes);
+    Click(form.LogType(type));
+    EXPECT_EQ(desktop.shown.size(), asked + 1);
+    EXPECT_EQ(Selected(), type);
+    EXPECT_EQ(form.LogTypeNo, entry::KindOf(type));
+  }
 };
 
 TEST_F(LogTypes, AnUntouchedLogSwitchesWithoutAQuestion) {
@@ -60,7 +72,7 @@ TEST_F(LogTypes, AnUntouchedLogSwitchesWithoutAQuestion) {
   EXPECT_EQ(form.TorqDimLevel.Text(), "");
   EXPECT_TRUE(form.LogSaved);
   EXPECT_EQ(form.LogFilePath, "/logs/b1.cvn");
-  EXPECT_EQ(form.LogTypeClickCount, 0);
+  ExpectTheNextSwitchAsksOnceAndApplies(1);
 }
 
 TEST_F(LogTypes, WhileALogIsReadEachSelectionApplies) {
@@ -70,7 +82,7 @@ TEST_F(LogTypes, WhileALogIsReadEachSelectionApplies) {
   form.LogType(3).SetValue(1);
   EXPECT_TRUE(desktop.shown.empty());
   EXPECT_EQ(form.LogTypeNo, LogKind::TestPit);
-  EXPECT_EQ(form.LogTypeClickCount, 0);
+  ExpectTheNextSwitchAsksOnceAndApplies(1);
 }
 
 TEST_F(LogTypes, AfterAKeyPressTheSwitchAsksAndNoKeepsEverything) {
@@ -116,13 +128,8 @@ TEST_F(LogTypes, YesAppliesMarksTheLogChangedAndForgetsItsFile) {
   EXPECT_EQ(form.Methods.Text(), "");
   EXPECT_FALSE(form.LogSaved);
   EXPECT_EQ(form.LogFilePath, "");
-  EXPECT_EQ(form.LogTypeClickCount, 0);
   EXPECT_EQ(form.ID.Text(), "B-1") << "other header fields are kept";
-
-  desktop.AnswerMsgBox(MsgResult::Yes);  // the next switch asks again
-  Click(form.LogType(1));
-  EXPECT_EQ(desktop.shown.size(), 3u);
-  EXPECT_EQ(form.LogTypeNo, LogKind::BoringLog);
+  ExpectTheNextSwitchAsksOnceAndApplies(1);
 }
 
 // A SetLogType that is declined while the old button is still selected gets no Click back:

@@ -172,8 +172,6 @@ TEST_F(MainWindow, FirstStoredRowBecomesRecordOne) {
   form.StoreRow(1);
   EXPECT_EQ(form.LithologyRecords.Count(), 1);
   EXPECT_EQ(form.LithologyRecords(1).ToDepth, 10);
-  EXPECT_EQ(form.LithologyRecords(1).Thickness, 10);
-  EXPECT_EQ(form.LithologyRecords(1).BottomElevation, 90);
   EXPECT_EQ(form.RecordCount, 1);
   EXPECT_EQ(form.FromDepth(2).Text(), "") << "record 2 does not exist yet";
 }

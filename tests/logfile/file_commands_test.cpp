@@ -153,8 +153,6 @@ TEST_F(FileCommands, EachLogTypeRoundTripsThroughTheWindow) {
   // A test pit keeps no penetration data: the records read have none, also where the records
   // of the boring log shown had some.
   Open(File("boring.cvn", BoringLog(12)));
-  form.LithologyRecords(1).Thickness = 9;
-  form.LithologyRecords(2).BottomElevation = 9;
   LogFileContents pit = BoringLog(2);
   pit.LogType = LogKind::TestPit;
   Open(File("pit.cvn", pit));
@@ -428,26 +426,31 @@ TEST_F(FileCommands, OpenRebuildsTheSamplingMethodsWhateverHappened) {
 TEST_F(FileCommands, TheDialogsAndTheNameChosenLast) {
   desktop.AnswerFile(std::nullopt);
   commands.Open_Click();
-  const platform::FileDialogRequest open = desktop.Last().dialog;
-  EXPECT_FALSE(open.save);
-  EXPECT_EQ(open.title, "Open Corvane File");
-  EXPECT_EQ(open.filter, "Corvane File (*.cvn)|*.cvn");
-  EXPECT_EQ(open.defaultExt, "cvn");
-  EXPECT_TRUE(open.mustExist);
-  EXPECT_FALSE(open.confirmOverwrite);
-  EXPECT_EQ(open.initialName, "");
-
   // A refused name is still the name chosen last.
   desktop.AnswerFile(folder.Path("notes.txt")).AnswerMsgBox(MsgResult::OK);
   commands.SaveAs_Click();
-  const platform::FileDialogRequest save = desktop.shown[1].dialog;
-  EXPECT_TRUE(save.save);
-  EXPECT_EQ(save.title, "SaveAs Corvane File");
-  EXPECT_EQ(save.filter, "Corvane File (*.cvn)|*.cvn");
-  EXPECT_EQ(save.defaultExt, "cvn");
-  EXPECT_FALSE(save.mustExist);
-  EXPECT_TRUE(save.confirmOverwrite);
-  EXPECT_EQ(save.initialName, "");
+
+  struct Case {
+    const platform::FileDialogRequest& asked;
+    bool save;
+    const char* title;
+    bool mustExist;
+    bool confirmOverwrite;
+  };
+  const Case cases[] = {
+      {desktop.shown[0].dialog, false, "Open Corvane File", true, false},
+      {desktop.shown[1].dialog, true, "SaveAs Corvane File", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    EXPECT_EQ(c.asked.save, c.save);
+    EXPECT_EQ(c.asked.title, c.title);
+    EXPECT_EQ(c.asked.filter, "Corvane File (*.cvn)|*.cvn");
+    EXPECT_EQ(c.asked.defaultExt, "cvn");
+    EXPECT_EQ(c.asked.mustExist, c.mustExist);
+    EXPECT_EQ(c.asked.confirmOverwrite, c.confirmOverwrite);
+    EXPECT_EQ(c.asked.initialName, "");
+  }
 
   desktop.AnswerFile(std::nullopt);  // a cancel does not change it
   commands.Open_Click();

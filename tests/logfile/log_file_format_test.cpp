@@ -210,7 +210,9 @@ TEST(LogFileFormat, ReadingIntoAnotherLogLeavesNothingOfIt) {
   for (const LogFileContents* log : sequence) {
     SCOPED_TRACE(entry::NumberOf(log->LogType));
     LogFileContents dirty = into;
-    for (auto& r : dirty.Records) r.Thickness = r.BottomElevation = 7;
+    // What a test pit does not read must not stay either. (std::string("7"), not "7": GCC 12
+    // at -O3 warns falsely, -Wrestrict, on the literal.)
+    for (auto& r : dirty.Records) r.Penetration = r.Rate = std::string("7");
     ASSERT_TRUE(logfile::ParseLogFileInto(FormatLogFile(*log), dirty));
     EXPECT_EQ(dirty, *ParseLogFile(FormatLogFile(*log)));
     into = dirty;

@@ -1,5 +1,9 @@
 // The widget of an editable combo: it must look and behave as the editable QComboBox without
 // list items that it stands for (no insertion, no completer), so each case is played on both.
+// ComboCell plays the widget alone; BoundComboCell plays what its binder adds: the form's focus
+// events and the design's back colour.
+#include "qt/widgets/combo_cell.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -20,34 +24,53 @@ using forms::Kind;
 using qt_testing::Settle;
 using Log = std::vector<std::string>;
 
-struct ComboCell : qt_testing::LoggedFormTest {
-  Control& cellControl = t.Add(Kind::ComboBox, "Cell", 120, 120);
-  Control& other = t.Add(Kind::TextBox, "Other", 120, 1200);
-  QWidget* cell = nullptr;
-  QLineEdit* cellEdit = nullptr;
-  QComboBox* combo = nullptr;  // what the cell stands for, beside it
+// Beside the cell, 40 pixels lower: the editable combo box without items that it stands for.
+QComboBox* ComboBoxBeside(QWidget* cell) {
+  auto* combo = new QComboBox(cell->parentWidget());
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setCompleter(nullptr);
+  combo->setGeometry(cell->geometry().translated(0, 40));
+  combo->setFont(cell->font());
+  return combo;
+}
+
+void ExpectSamePicture(QWidget* cell, QWidget* combo, const char* state) {
+  SCOPED_TRACE(state);
+  const QImage cellPicture = cell->grab().toImage();
+  const QImage comboPicture = combo->grab().toImage();
+  ASSERT_EQ(cellPicture.size(), comboPicture.size());
+  EXPECT_TRUE(cellPicture == comboPicture);
+}
+
+// Where the button of a cell (or of the combo box) is.
+QPoint Button(QWidget* cell) { return {cell->width() - 6, cell->height() / 2}; }
+
+// The cell alone in a window, with a field to take the focus elsewhere.
+struct ComboCell : ::testing::Test {
+  qt_testing::Application application;
+  QWidget window;
+  qtui::ComboCell* cell = new qtui::ComboCell(&window);
+  QLineEdit* cellEdit = cell->edit();
+  QLineEdit* other = new QLineEdit(&window);
+  QComboBox* combo = nullptr;
 
   void SetUp() override {
-    backend.Bind(t.form);
-    cell = backend.WidgetOf(cellControl);
-    cellEdit = cell->findChild<QLineEdit*>();
-    ASSERT_NE(cellEdit, nullptr);
-    combo = new QComboBox(cell->parentWidget());
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->setGeometry(cell->geometry().translated(0, 40));
-    combo->setFont(cell->font());
-    ASSERT_TRUE(qt_testing::ShowActive(backend, t.form));
-    backend.WidgetOf(other)->setFocus();
+    window.resize(400, 300);
+    cell->setGeometry(8, 8, 80, 21);
+    other->setGeometry(8, 80, 80, 21);
+    combo = ComboBoxBeside(cell);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
     QTest::mouseMove(cell);
-    QTest::mouseMove(backend.WidgetOf(other));  // the pointer over neither
+    QTest::mouseMove(other);  // the pointer over neither
     Settle();
-    t.log.clear();
   }
   // Both show the text, the caret at the given place.
   void SetBoth(const QString& text, int caret) {
-    cellControl.SetText(text.toStdString());
+    cellEdit->setText(text);
     combo->lineEdit()->setText(text);
     cellEdit->setCursorPosition(caret);
     combo->lineEdit()->setCursorPosition(caret);
@@ -62,24 +85,16 @@ struct ComboCell : qt_testing::LoggedFormTest {
 
 TEST_F(ComboCell, LooksAsTheComboBoxInEachState) {
   QApplication::setCursorFlashTime(0);  // a caret that stays, for the pictures
-  auto expectSamePicture = [&](const char* state) {
-    SCOPED_TRACE(state);
-    const QImage cellPicture = cell->grab().toImage();
-    const QImage comboPicture = combo->grab().toImage();
-    ASSERT_EQ(cellPicture.size(), comboPicture.size());
-    EXPECT_TRUE(cellPicture == comboPicture);
-  };
-  expectSamePicture("empty");
+  ExpectSamePicture(cell, combo, "empty");
   SetBoth("SS - Split Spoon", 0);
-  expectSamePicture("with a text");
-  const QPoint button(cell->width() - 6, cell->height() / 2);
-  QTest::mouseMove(cell, button);
+  ExpectSamePicture(cell, combo, "with a text");
+  QTest::mouseMove(cell, Button(cell));
   const QImage cellHovered = cell->grab().toImage();
-  QTest::mouseMove(combo, button);
+  QTest::mouseMove(combo, Button(combo));
   EXPECT_TRUE(cellHovered == combo->grab().toImage()) << "the pointer over the button";
-  QTest::mouseMove(backend.WidgetOf(other));
+  QTest::mouseMove(other);
 
-  cell->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  window.setAttribute(Qt::WA_KeyboardFocusChange);
   cell->setFocus(Qt::TabFocusReason);
   Settle();
   const QImage cellFocused = cell->grab().toImage();
@@ -87,15 +102,11 @@ TEST_F(ComboCell, LooksAsTheComboBoxInEachState) {
   Settle();
   EXPECT_TRUE(cellFocused == combo->grab().toImage()) << "focused, the text selected";
 
-  // The grey From cells: disabled, with a back colour of the design.
-  cellControl.backColor = 0xC0C0C0;
-  cellControl.SetEnabled(false);
-  cellControl.view->OnControlChanged(cellControl, forms::Property::Style);
-  combo->setPalette(cell->palette());
-  combo->lineEdit()->setPalette(cellEdit->palette());
+  other->setFocus();
+  cell->setEnabled(false);
   combo->setEnabled(false);
   Settle();
-  expectSamePicture("disabled, with a back colour");
+  ExpectSamePicture(cell, combo, "disabled");
   QApplication::setCursorFlashTime(1000);
 }
 
@@ -153,7 +164,7 @@ TEST_F(ComboCell, TheContextMenuAndTheWheelAreTheComboBoxs) {
   EXPECT_TRUE(cellMenu.join(' ').contains("Paste")) << cellMenu.join(' ').toStdString();
   EXPECT_EQ(cellMenu, menuOf(combo->lineEdit()));
 
-  for (QWidget* target : {static_cast<QWidget*>(cellEdit), cell}) {
+  for (QWidget* target : {static_cast<QWidget*>(cellEdit), static_cast<QWidget*>(cell)}) {
     const QPointF at(4, 4);
     QWheelEvent toCell(at, target->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {},
                        Qt::NoScrollPhase, false);
@@ -167,16 +178,14 @@ TEST_F(ComboCell, TheContextMenuAndTheWheelAreTheComboBoxs) {
   ExpectSameState();
 }
 
-TEST_F(ComboCell, FocusSelectsAsTheComboBoxDoesAndReachesTheForm) {
+TEST_F(ComboCell, FocusSelectsAsTheComboBoxDoes) {
   for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason, Qt::OtherFocusReason}) {
     SCOPED_TRACE(reason);
     SetBoth("abc def", 2);
-    backend.WidgetOf(other)->setFocus();
+    other->setFocus();
     Settle();
-    t.log.clear();
     cell->setFocus(reason);
     Settle();
-    EXPECT_EQ(t.log, Log({"Other.LostFocus", "Cell.GotFocus"}));
     EXPECT_EQ(QApplication::focusWidget(), cell);
     EXPECT_TRUE(cellEdit->hasFocus());
     const QString cellSelection = cellEdit->selectedText();
@@ -190,23 +199,82 @@ TEST_F(ComboCell, FocusSelectsAsTheComboBoxDoesAndReachesTheForm) {
 // and the button looks pressed as the combo box's does.
 TEST_F(ComboCell, AClickOnTheButtonMovesTheFocusAndOpensNothing) {
   SetBoth("SS - Split Spoon", 0);
-  t.log.clear();
-  const QPoint button(cell->width() - 6, cell->height() / 2);
-  QTest::mousePress(cell, Qt::LeftButton, {}, button);
+  QTest::mousePress(cell, Qt::LeftButton, {}, Button(cell));
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   const QImage cellPressed = cell->grab().toImage();
-  QTest::mouseRelease(cell, Qt::LeftButton, {}, button);
+  QTest::mouseRelease(cell, Qt::LeftButton, {}, Button(cell));
   Settle();
-  EXPECT_EQ(t.log, Log({"Other.LostFocus", "Cell.GotFocus"}));
-  EXPECT_EQ(cellControl.Text(), "SS - Split Spoon");
+  EXPECT_EQ(QApplication::focusWidget(), cell);
+  EXPECT_EQ(cellEdit->text(), "SS - Split Spoon");
   const QImage cellReleased = cell->grab().toImage();
 
   // The pictures, pressed and released, as the combo box's after the same click.
-  QTest::mousePress(combo, Qt::LeftButton, {}, button);
+  QTest::mousePress(combo, Qt::LeftButton, {}, Button(combo));
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_TRUE(cellPressed == combo->grab().toImage());
-  QTest::mouseRelease(combo, Qt::LeftButton, {}, button);
+  QTest::mouseRelease(combo, Qt::LeftButton, {}, Button(combo));
   EXPECT_TRUE(cellReleased == combo->grab().toImage());
+}
+
+// A cell of the window: the widget of an editable combo control, bound to it.
+struct BoundComboCell : qt_testing::LoggedFormTest {
+  Control& cellControl = t.Add(Kind::ComboBox, "Cell", 120, 120);
+  Control& other = t.Add(Kind::TextBox, "Other", 120, 1200);
+  qtui::ComboCell* cell = nullptr;
+  QComboBox* combo = nullptr;
+
+  void SetUp() override {
+    backend.Bind(t.form);
+    cell = dynamic_cast<qtui::ComboCell*>(backend.WidgetOf(cellControl));
+    ASSERT_NE(cell, nullptr) << "an editable combo is drawn as a combo cell";
+    combo = ComboBoxBeside(cell);
+    ASSERT_TRUE(qt_testing::ShowActive(backend, t.form));
+    backend.WidgetOf(other)->setFocus();
+    QTest::mouseMove(backend.WidgetOf(other));
+    Settle();
+    t.log.clear();
+  }
+};
+
+TEST_F(BoundComboCell, FocusReachesTheForm) {
+  for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason, Qt::OtherFocusReason}) {
+    SCOPED_TRACE(reason);
+    backend.WidgetOf(other)->setFocus();
+    Settle();
+    t.log.clear();
+    cell->setFocus(reason);
+    Settle();
+    EXPECT_EQ(t.log, Log({"Other.LostFocus", "Cell.GotFocus"}));
+  }
+}
+
+TEST_F(BoundComboCell, AClickOnTheButtonMovesTheFocusAndChangesNothing) {
+  cellControl.SetText("SS - Split Spoon");
+  t.log.clear();
+  QTest::mouseClick(cell, Qt::LeftButton, {}, Button(cell));
+  Settle();
+  EXPECT_EQ(t.log, Log({"Other.LostFocus", "Cell.GotFocus"}));
+  EXPECT_EQ(cellControl.Text(), "SS - Split Spoon");
+}
+
+// The grey From cells: disabled, with a back colour of the design.
+TEST_F(BoundComboCell, ADisabledCellWithTheDesignsBackColourLooksAsTheComboBox) {
+  QApplication::setCursorFlashTime(0);
+  cellControl.SetText("12.5");
+  combo->lineEdit()->setText("12.5");
+  combo->lineEdit()->setCursorPosition(0);
+  cellControl.backColor = 0xC0C0C0;
+  cellControl.SetEnabled(false);
+  cellControl.view->OnControlChanged(cellControl, forms::Property::Style);
+  combo->setPalette(cell->palette());
+  combo->lineEdit()->setPalette(cell->edit()->palette());
+  combo->setEnabled(false);
+  Settle();
+  EXPECT_EQ(cell->palette().color(QPalette::Disabled, QPalette::Button), QColor(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(cell->edit()->palette().color(QPalette::Disabled, QPalette::Base),
+            QColor(0xC0, 0xC0, 0xC0));
+  ExpectSamePicture(cell, combo, "disabled, with a back colour");
+  QApplication::setCursorFlashTime(1000);
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ TEST_F(HeaderPdf, ReportDateAndTitleStandWhereTheHeaderPutsThem) {
   form.CompName.SetText("Acme Drilling");
   entry::LithologyRecord record;
   record.ToDepth = 12.5;
-  record.Thickness = 12.5;
   form.LithologyRecords.Assign({record});
   form.RecordCount = 1;
 

@@ -21,7 +21,6 @@ std::vector<entry::LithologyRecord> RecordsTo(const std::vector<double>& toDepth
     entry::LithologyRecord& r = records.emplace_back();
     r.FromDepth = from;
     r.ToDepth = to;
-    r.Thickness = to - from;
     from = to;
   }
   return records;
