@@ -138,9 +138,7 @@ void Form1::Form_UserChange(Control& control) {
 // replaces the log. A No leaves the window, the log and its flags as they are.
 bool Form1::MayEnd() {
   if (LogSaved) return true;
-  return desktop_.MsgBox(kExitWarning, "Warning", platform::MsgButtons::YesNo,
-                         platform::MsgIcon::Exclamation,
-                         platform::MsgDefault::Second) == platform::MsgResult::Yes;
+  return platform::AskWarning(desktop_, kExitWarning);
 }
 
 void Form1::Exit_Click() {

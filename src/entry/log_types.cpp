@@ -22,11 +22,9 @@ void Form1::SetLogType(int NewType) {
     // after a No: it must neither ask nor apply.
     LogTypeClickCount = static_cast<int16_t>(LogTypeClickCount + 1);
     if (LogTypeClickCount % 2 == 0) return;
-    const platform::MsgResult answer =
-        desktop_.MsgBox(kLogTypeWarning, "Warning", platform::MsgButtons::YesNo,
-                        platform::MsgIcon::Exclamation, platform::MsgDefault::Second);
+    const bool yes = platform::AskWarning(desktop_, kLogTypeWarning);
     asked = true;
-    if (answer != platform::MsgResult::Yes) {
+    if (!yes) {
       LogType(NumberOf(LogTypeNo)).SetValue(1);
       // When the old button was still selected no Click came back to make the count even;
       // count it here so that the next click of the user asks again.

@@ -17,8 +17,7 @@ constexpr const char* kFilter = "Corvane File (*.cvn)|*.cvn";
 constexpr const char* kExtension = "cvn";
 
 void Warn(entry::Form1& form, const std::string& text) {
-  form.desktop().MsgBox(text, "Warning", platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                        platform::MsgDefault::First);
+  platform::ShowWarning(form.desktop(), text);
 }
 
 // A path as a message shows it (paths are UTF-8, messages Windows-1252).
@@ -121,13 +120,11 @@ std::optional<std::string> FileCommands::AskSaveFileName() {
 }
 
 void FileCommands::OpenLogFile() {
-  if (!form_.LogSaved) {
-    platform::MsgResult answer = form_.desktop().MsgBox(
-        "Opening a new log will overwrite all entered data!\r\n\r\nAre you sure you wish continue?",
-        "Warning", platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
-        platform::MsgDefault::Second);
-    if (answer != platform::MsgResult::Yes) return;
-  }
+  if (!form_.LogSaved &&
+      !platform::AskWarning(form_.desktop(),
+                            "Opening a new log will overwrite all entered data!\r\n\r\n"
+                            "Are you sure you wish continue?"))
+    return;
   std::optional<std::string> path = AskOpenFileName();
   if (!path) return;
 

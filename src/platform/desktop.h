@@ -51,4 +51,15 @@ class Desktop {
   virtual std::string ShortDate() = 0;
 };
 
+// The program's warnings are message boxes titled "Warning" with the exclamation mark: a notice
+// offers only OK; a question offers Yes and No, with No the default, and is true for a Yes.
+inline void ShowWarning(Desktop& desktop, const std::string& text) {
+  desktop.MsgBox(text, "Warning", MsgButtons::OK, MsgIcon::Exclamation, MsgDefault::First);
+}
+
+inline bool AskWarning(Desktop& desktop, const std::string& text) {
+  return desktop.MsgBox(text, "Warning", MsgButtons::YesNo, MsgIcon::Exclamation,
+                        MsgDefault::Second) == MsgResult::Yes;
+}
+
 }  // namespace platform

@@ -104,8 +104,7 @@ std::string DepthThatFits(platform::Printer& printer, double value, int decimals
 
 void ShowWarning(platform::Desktop& desktop, const std::string& message,
                  const std::string& outcome) {
-  desktop.MsgBox(message + kCrLf + kCrLf + outcome, "Warning", platform::MsgButtons::OK,
-                 platform::MsgIcon::Exclamation, platform::MsgDefault::First);
+  platform::ShowWarning(desktop, message + kCrLf + kCrLf + outcome);
 }
 
 void RefuseReport(ReportContext& ctx, const std::string& message, const std::string& outcome) {

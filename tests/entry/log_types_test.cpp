@@ -8,6 +8,7 @@
 #include "support/records.h"
 #include "support/scripted_desktop.h"
 #include "support/user_actions.h"
+#include "support/warning_box.h"
 
 namespace {
 
@@ -102,15 +103,10 @@ TEST_F(LogTypes, AfterAKeyPressTheSwitchAsksAndNoKeepsEverything) {
     EXPECT_TRUE(form.LogSaved);
     EXPECT_EQ(form.LogFilePath, "/logs/b1.cvn");
   }
-  const testing_support::ShownPrompt& q = desktop.Last();
-  EXPECT_EQ(q.kind, testing_support::ShownPrompt::Kind::MsgBox);
-  EXPECT_EQ(q.text,
-            "Changing the Log Type will cause several data fields to be cleared!\r\n\r\n"
-            "Are you sure you wish continue?");
-  EXPECT_EQ(q.title, "Warning");
-  EXPECT_EQ(q.buttons, platform::MsgButtons::YesNo);
-  EXPECT_EQ(q.icon, platform::MsgIcon::Exclamation);
-  EXPECT_EQ(q.defaultButton, platform::MsgDefault::Second);
+  testing_support::ExpectWarningQuestion(
+      desktop.Last(),
+      "Changing the Log Type will cause several data fields to be cleared!\r\n\r\n"
+      "Are you sure you wish continue?");
 }
 
 TEST_F(LogTypes, YesAppliesMarksTheLogChangedAndForgetsItsFile) {

@@ -10,6 +10,7 @@
 #include "support/records.h"
 #include "support/scripted_desktop.h"
 #include "support/user_actions.h"
+#include "support/warning_box.h"
 
 namespace {
 
@@ -153,15 +154,10 @@ TEST_F(UnsavedEdits, ExitAndCloseAskFirstAndNoKeepsEverything) {
     desktop.AnswerMsgBox(MsgResult::No);
     way.end(form);
     ASSERT_EQ(desktop.shown.size(), 1u);
-    const testing_support::ShownPrompt& q = desktop.Last();
-    EXPECT_EQ(q.kind, testing_support::ShownPrompt::Kind::MsgBox);
-    EXPECT_EQ(q.text,
-              "Exiting will discard all entered data that has not been saved!\r\n\r\n"
-              "Are you sure you wish to exit?");
-    EXPECT_EQ(q.title, "Warning");
-    EXPECT_EQ(q.buttons, platform::MsgButtons::YesNo);
-    EXPECT_EQ(q.icon, platform::MsgIcon::Exclamation);
-    EXPECT_EQ(q.defaultButton, platform::MsgDefault::Second);
+    testing_support::ExpectWarningQuestion(
+        desktop.Last(),
+        "Exiting will discard all entered data that has not been saved!\r\n\r\n"
+        "Are you sure you wish to exit?");
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(form.Loaded());
     EXPECT_TRUE(form.Visible());

@@ -20,6 +20,7 @@
 #include "support/records.h"
 #include "support/scripted_desktop.h"
 #include "support/user_actions.h"
+#include "support/warning_box.h"
 
 namespace {
 
@@ -393,11 +394,7 @@ TEST_F(FileCommands, OpenAsksBeforeUnsavedEditsAreReplaced) {
 
   desktop.AnswerMsgBox(MsgResult::No);
   commands.Open_Click();
-  EXPECT_EQ(desktop.Last().text, kOpenWarning);
-  EXPECT_EQ(desktop.Last().title, "Warning");
-  EXPECT_EQ(desktop.Last().buttons, MsgButtons::YesNo);
-  EXPECT_EQ(desktop.Last().defaultButton, MsgDefault::Second);
-  EXPECT_EQ(desktop.Last().icon, MsgIcon::Exclamation);
+  testing_support::ExpectWarningQuestion(desktop.Last(), kOpenWarning);
   EXPECT_EQ(desktop.shown.size(), 1u);  // no dialog after No
   EXPECT_TRUE(Snapshot(form) == before);
 
@@ -486,10 +483,7 @@ TEST_F(FileCommands, TheNameRule) {
     if (!allowed) desktop.AnswerMsgBox(MsgResult::OK);
     EXPECT_EQ(commands.AskSaveFileName(), allowed ? std::optional(path) : std::nullopt);
     if (!allowed) {
-      EXPECT_EQ(desktop.Last().text, kNameRefused);
-      EXPECT_EQ(desktop.Last().title, "Warning");
-      EXPECT_EQ(desktop.Last().buttons, MsgButtons::OK);
-      EXPECT_EQ(desktop.Last().icon, MsgIcon::Exclamation);
+      testing_support::ExpectWarning(desktop.Last(), kNameRefused);
     }
   }
   // No rule on opening.

@@ -17,6 +17,7 @@
 #include "report/print_command.h"
 #include "report/recorded_job.h"
 #include "main_form_fixture.h"
+#include "pdf_device.h"
 #include "pdf_words.h"
 
 namespace {
@@ -27,17 +28,8 @@ using qt_testing::PdfWord;
 
 constexpr double kC = 1.125;  // right edge of the graphic column
 
-// The PDF's page has 0.25 in margins: a report inch x lies at (x + 0.25) * 72 points.
-double Points(double inches) { return (inches + 0.25) * 72; }
-
-struct PdfDevice : platform::PrintDevice {
-  std::string path;
-  RecordedDocument printed;
-  platform::EndDocResult Print(const RecordedDocument& document) override {
-    printed = document;
-    return qtui::WritePdf(document, path);
-  }
-};
+using qt_testing::PdfDevice;
+using qt_testing::Points;
 
 struct CrowdedReportPdf : qt_testing::LoadedMainFormTest {
   qtui::QtFontMetrics metrics;

@@ -18,12 +18,14 @@
 #include "report/print_command.h"
 #include "report/recorded_job.h"
 #include "support/scripted_desktop.h"
+#include "pdf_device.h"
 #include "pdf_words.h"
 
 namespace {
 
 using platform::DrawOp;
 using platform::RecordedDocument;
+using qt_testing::PdfDevice;
 
 constexpr double kMargin = 0.25;  // the PDF's printable area starts 0.25 in from the sheet's edge
 constexpr double kC = 1.125;      // right edge of the graphic column
@@ -45,16 +47,6 @@ std::vector<std::vector<Word>> ReadWords(const std::string& pdf) {
   }
   return pages;
 }
-
-// Keeps the printed document and writes it as the PDF file.
-struct PdfDevice : platform::PrintDevice {
-  std::string path;
-  RecordedDocument printed;
-  platform::EndDocResult Print(const RecordedDocument& document) override {
-    printed = document;
-    return qtui::WritePdf(document, path);
-  }
-};
 
 const char* const kWords[] = {"silty",   "clay,",   "brown", "to",    "gray,",    "moist,",
                               "stiff,",  "trace",   "fine",  "sand",  "and",      "rootlets,",

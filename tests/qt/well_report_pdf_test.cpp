@@ -19,6 +19,7 @@
 #include "report/print_command.h"
 #include "report/recorded_job.h"
 #include "main_form_fixture.h"
+#include "pdf_device.h"
 #include "pdf_words.h"
 
 namespace {
@@ -29,18 +30,8 @@ using qt_testing::Shell;
 
 std::string Quoted(const QString& path) { return qt_testing::Quoted(path.toStdString()); }
 
-// The PDF's page has 0.25 in margins: a report inch x lies at (x + 0.25) * 72 points.
-double Points(double inches) { return (inches + 0.25) * 72; }
-
-// Writes each ended job to the PDF file.
-struct PdfDevice : platform::PrintDevice {
-  QString path;
-  int jobs = 0;
-  platform::EndDocResult Print(const platform::RecordedDocument& document) override {
-    ++jobs;
-    return qtui::WritePdf(document, path.toStdString());
-  }
-};
+using qt_testing::PdfDevice;
+using qt_testing::Points;
 
 struct StringRow {
   const char* to;
@@ -113,13 +104,13 @@ TEST_F(WellReportPdf, GoldenWellPrintsEveryRowInItsColumnsAtItsBand) {
 
   qtui::QtFontMetrics metrics;
   PdfDevice device;
-  device.path = folder.filePath("well.pdf");
+  device.path = folder.filePath("well.pdf").toStdString();
   report::RecordedJob job{metrics, &device};
   report::Report report{form, job};
   report.MenuPrint_Click();
   EXPECT_TRUE(desktop.shown.empty());
   ASSERT_EQ(device.jobs, 1);
-  ASSERT_TRUE(QFile::exists(device.path));
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(device.path)));
 
   // The bands crowded below the bottom limit in the measuring run and were moved up into room.
   const report::ReportState& state = report.state();
@@ -129,7 +120,7 @@ TEST_F(WellReportPdf, GoldenWellPrintsEveryRowInItsColumnsAtItsBand) {
   ASSERT_EQ(state.SealTextRows.size(), 10u);
   ASSERT_EQ(state.DepthDecimals, 1);
 
-  const std::vector<Word> words = qt_testing::PdfWords(device.path.toStdString());
+  const std::vector<Word> words = qt_testing::PdfWords(device.path);
   ASSERT_FALSE(words.empty());
   // The first word of a text, found in its column on the first line of its band.
   auto found = [&](const std::string& text, double left, double right, double bandTop) {
@@ -182,8 +173,8 @@ TEST_F(WellReportPdf, GoldenWellPrintsEveryRowInItsColumnsAtItsBand) {
   const QString png = QStringLiteral(CORVANE_BINARY_DIR) + "/golden_well_report";
   QFile::remove(png + ".png");
   QFile::remove(png + ".pdf");
-  QFile::copy(device.path, png + ".pdf");
-  Shell("pdftoppm -r 100 -png -singlefile " + Quoted(device.path) + " " + Quoted(png));
+  QFile::copy(QString::fromStdString(device.path), png + ".pdf");
+  Shell("pdftoppm -r 100 -png -singlefile " + qt_testing::Quoted(device.path) + " " + Quoted(png));
   EXPECT_FALSE(QImage(png + ".png").isNull());
 }
 

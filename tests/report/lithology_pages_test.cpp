@@ -14,7 +14,7 @@
 #include "report/report_context.h"
 #include "support/records.h"
 #include "support/scripted_desktop.h"
-#include "report_warning.h"
+#include "support/warning_box.h"
 
 namespace {
 
@@ -263,10 +263,9 @@ TEST_F(LithologyPages, AScaleGivingMoreThan32767PagesIsRefused) {
   EXPECT_EQ(Print(), BranchOutcome::Discarded);
   ASSERT_EQ(desktop.shown.size(), 6u);
   for (int i : {1, 3})
-    report_testing::ExpectReportWarning(
-        desktop.shown[i],
-        "This scale gives the Log Report more than 32767 pages.\r\n\r\n"
-        "Please enter a larger scale.");
+    testing_support::ExpectWarning(desktop.shown[i],
+                                   "This scale gives the Log Report more than 32767 pages.\r\n\r\n"
+                                   "Please enter a larger scale.");
   EXPECT_EQ(desktop.shown[4].kind, testing_support::ShownPrompt::Kind::InputBox);
   EXPECT_NE(desktop.shown[5].text.find("  16384 pages"), std::string::npos);
 }
@@ -798,10 +797,9 @@ TEST_F(LithologyPages, ARecordEndingAboveTheOneBeforeItIsRefusedWithAWarning) {
     desktop.AnswerMsgBox(MsgResult::OK);
     EXPECT_EQ(Print(), BranchOutcome::Discarded);
     ASSERT_EQ(desktop.shown.size(), 1u);  // not even the scale is asked
-    report_testing::ExpectReportWarning(desktop.shown[0],
-                                        "Record " + std::to_string(c.refused) +
-                                            " ends above the record before it.\r\n\r\n"
-                                            "Report cancelled.");
+    testing_support::ExpectWarning(desktop.shown[0], "Record " + std::to_string(c.refused) +
+                                                         " ends above the record before it.\r\n\r\n"
+                                                         "Report cancelled.");
     EXPECT_EQ(job.killedJobs, killed + 1);
     EXPECT_EQ(job.printedJobs, printed);
     EXPECT_FALSE(job.JobOpen());

@@ -13,7 +13,7 @@
 #include "support/records.h"
 #include "support/report_bench.h"
 #include "support/scripted_desktop.h"
-#include "report_warning.h"
+#include "support/warning_box.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(OddInput, AHeaderBlockThatFillsThePageCancelsTheLogWithAWarning) {
       desktop.AnswerMsgBox(platform::MsgResult::OK);
       report.MenuPrint_Click();
       ASSERT_EQ(desktop.shown.size(), 1u);
-      report_testing::ExpectReportWarning(
+      testing_support::ExpectWarning(
           desktop.shown[0],
           "The header block leaves no room on the page for the log.\r\n\r\nReport cancelled.");
       EXPECT_TRUE(device.jobs.empty());
@@ -168,7 +168,7 @@ TEST_F(OddInput, OddWellDepthsAreRefusedOrPrint) {
       EXPECT_TRUE(AllPlacesFinite(device.jobs[0])) << c.td << " " << c.su;
     } else {
       ASSERT_EQ(desktop.shown.size(), 1u) << c.message;
-      report_testing::ExpectReportWarning(
+      testing_support::ExpectWarning(
           desktop.shown[0], c.message + " for this well.\r\n\r\nReport Printout cancelled!");
       EXPECT_TRUE(device.jobs.empty()) << c.message;
     }

@@ -12,7 +12,7 @@
 #include "report/recorded_job.h"
 #include "support/records.h"
 #include "support/scripted_desktop.h"
-#include "report_warning.h"
+#include "support/warning_box.h"
 
 namespace {
 
@@ -293,8 +293,8 @@ TEST_F(PrintCommand, NothingEnteredWarnsAndOpensNoJob) {
   desktop.AnswerMsgBox(platform::MsgResult::OK);
   report.MenuPrint_Click();
   ASSERT_EQ(desktop.shown.size(), 1u);
-  report_testing::ExpectReportWarning(desktop.Last(),
-                                      "The log has not been entered!\r\n\r\nReport cancelled.");
+  testing_support::ExpectWarning(desktop.Last(),
+                                 "The log has not been entered!\r\n\r\nReport cancelled.");
   EXPECT_FALSE(job.JobOpen());
   EXPECT_EQ(job.printedJobs + job.killedJobs, 0);
   EXPECT_EQ(device.jobs, 0);
@@ -577,7 +577,7 @@ TEST_F(PrintCommand, AFailedPrintIsReportedAndACancelIsNot) {
   desktop.AnswerMsgBox(platform::MsgResult::OK);
   report.MenuPrint_Click();
   ASSERT_EQ(desktop.shown.size(), 3u);  // the scale, the page count, the warning
-  report_testing::ExpectReportWarning(
+  testing_support::ExpectWarning(
       desktop.Last(),
       "The PDF file /tmp/x.pdf could not be written.\r\n\r\nThe report was not printed.");
   EXPECT_EQ(job.printedJobs, 0);

@@ -14,7 +14,7 @@
 #include "report/recorded_job.h"
 #include "report/report_context.h"
 #include "support/scripted_desktop.h"
-#include "report_warning.h"
+#include "support/warning_box.h"
 
 namespace {
 
@@ -249,7 +249,7 @@ TEST_F(WellDiagram, FromFixUpWritesIntoTheWindowAndEndsTheTableAtARowThatRunsUpw
   desktop.AnswerMsgBox(platform::MsgResult::OK);
   EXPECT_EQ(PrintCommand(), BranchOutcome::Discarded);
   ASSERT_EQ(desktop.shown.size(), 1u);
-  report_testing::ExpectReportWarning(
+  testing_support::ExpectWarning(
       desktop.shown[0],
       "String Depth exceeds the Total Depth for this well.\r\n\r\nReport Printout cancelled!");
 }
@@ -551,8 +551,8 @@ TEST_F(WellDiagram, TotalDepthAboveATableIsRefusedInThePrintingPassOnly) {
     const int killed = job.killedJobs;
     EXPECT_EQ(PrintCommand(), BranchOutcome::Discarded);
     ASSERT_EQ(desktop.shown.size(), 1u);
-    report_testing::ExpectReportWarning(desktop.shown[0],
-                                        c.message + "\r\n\r\nReport Printout cancelled!");
+    testing_support::ExpectWarning(desktop.shown[0],
+                                   c.message + "\r\n\r\nReport Printout cancelled!");
     EXPECT_FALSE(job.JobOpen());
     EXPECT_EQ(job.killedJobs, killed + 2);  // the measuring job and the refused one
     EXPECT_EQ(job.printedJobs, 0);
@@ -584,8 +584,8 @@ TEST_F(WellDiagram, NoDepthScaleIsWarnedOnceAndNothingPrints) {
     desktop.AnswerMsgBox(platform::MsgResult::OK);
     EXPECT_EQ(PrintCommand(), BranchOutcome::Discarded) << c.message;
     ASSERT_EQ(desktop.shown.size(), 1u);
-    report_testing::ExpectReportWarning(desktop.shown[0],
-                                        c.message + "\r\n\r\nReport Printout cancelled!");
+    testing_support::ExpectWarning(desktop.shown[0],
+                                   c.message + "\r\n\r\nReport Printout cancelled!");
     EXPECT_FALSE(state.SecondPassNeeded);
     EXPECT_FALSE(job.JobOpen());
     EXPECT_EQ(job.printedJobs, 0);

@@ -11,7 +11,7 @@
 #include "report/recorded_job.h"
 #include "support/report_bench.h"
 #include "support/scripted_desktop.h"
-#include "report_warning.h"
+#include "support/warning_box.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ TEST_F(WellReport, ARefusedReportWarnsOnceAndPrintsNothing) {
     desktop.AnswerMsgBox(platform::MsgResult::OK);
     report.MenuPrint_Click();
     ASSERT_EQ(desktop.shown.size(), 1u) << c.message;
-    report_testing::ExpectReportWarning(desktop.shown[0],
-                                        c.message + "\r\n\r\nReport Printout cancelled!");
+    testing_support::ExpectWarning(desktop.shown[0],
+                                   c.message + "\r\n\r\nReport Printout cancelled!");
     EXPECT_TRUE(device.jobs.empty());
     EXPECT_EQ(job.printedJobs, 0);
     EXPECT_FALSE(job.JobOpen());
