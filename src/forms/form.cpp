@@ -108,9 +108,7 @@ void Form::Request(Control* c, FocusMove how) {
 
 void Form::UserMovedFocus(Control* c) {
   if (busy_ > 0) {
-    pending_ = c;
-    pendingMove_ = FocusMove::Other;
-    hasPending_ = true;
+    Request(c, FocusMove::Other);
     return;
   }
   MoveFocus(c, FocusMove::Other);

@@ -31,6 +31,9 @@ struct WellRow {
   bool operator==(const WellRow&) const = default;
 };
 
+// The rows of one well table, row 1 first.
+using WellRows = std::array<WellRow, entry::kTableRows>;
+
 // What a log file holds: the log type, the header texts (in the file in the order of
 // entry::kHeaderFields), the logo choice and the section of the type.
 struct LogFileContents : entry::HeaderTexts {
@@ -44,11 +47,9 @@ struct LogFileContents : entry::HeaderTexts {
 
   // A type without one (Monitoring Well): the two well tables.
   std::string StringStandUp;
-  std::array<WellRow, entry::kTableRows>
-      StringRows;  // ListPosition in the string-type list, -1 to 7
+  WellRows StringRows;  // ListPosition in the string-type list, -1 to 7
   std::string TotalDepth;
-  std::array<WellRow, entry::kTableRows>
-      SealRows;  // ListPosition in the seal-or-filter list, -1 to 3
+  WellRows SealRows;  // ListPosition in the seal-or-filter list, -1 to 3
 
   bool operator==(const LogFileContents&) const = default;
 };

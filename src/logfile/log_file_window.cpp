@@ -12,9 +12,9 @@ namespace {
 // A well table's rows, From columns after the rule of the reader: row 1 always starts at "0";
 // a later row starts at the To depth of the row above, but only when it has a To depth itself
 // (otherwise its From text stays as it was).
-void PutWellRows(const std::array<WellRow, entry::kTableRows>& rows,
-                 const forms::ControlArray& from, const forms::ControlArray& to,
-                 const forms::ControlArray& list, const forms::ControlArray& description) {
+void PutWellRows(const WellRows& rows, const forms::ControlArray& from,
+                 const forms::ControlArray& to, const forms::ControlArray& list,
+                 const forms::ControlArray& description) {
   for (int i = 1; i <= entry::kTableRows; ++i) {
     const WellRow& row = rows[static_cast<size_t>(i - 1)];
     to(i).SetText(row.ToDepth);
@@ -27,8 +27,8 @@ void PutWellRows(const std::array<WellRow, entry::kTableRows>& rows,
   }
 }
 
-void TakeWellRows(std::array<WellRow, entry::kTableRows>& rows, const forms::ControlArray& to,
-                  const forms::ControlArray& list, const forms::ControlArray& description) {
+void TakeWellRows(WellRows& rows, const forms::ControlArray& to, const forms::ControlArray& list,
+                  const forms::ControlArray& description) {
   for (int i = 1; i <= entry::kTableRows; ++i)
     rows[static_cast<size_t>(i - 1)] = {to(i).Text(), list(i).ListIndex(), description(i).Text()};
 }

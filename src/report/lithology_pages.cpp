@@ -138,7 +138,9 @@ class LithologyPages {
   void TitleGrid();
   void LayOutRecords();
   void LeaderAndSeparator(double y);
+  // The notices' small italic (bold for an omission), and the rows' font that follows them.
   void NoticeFont(bool bold);
+  void RowFont();
   // Moves the band of a notice up so that the notice ends above the text floor, when it would
   // not where it stands and the rows above it leave room. False when they do not.
   bool PlaceNotice(bool bold);
@@ -527,14 +529,18 @@ void LithologyPages::NoticeFont(bool bold) {
   if (bold) printer_.SetFontBold(true);
 }
 
+void LithologyPages::RowFont() {
+  printer_.SetFontSize(9);
+  printer_.SetFontBold(false);
+  printer_.SetFontItalic(false);
+}
+
 // A notice whose band lies too low (a box that begins near the page's end) is moved up, its
 // leader then running up from the box; never above the table's top or the rows above it.
 bool LithologyPages::PlaceNotice(bool bold) {
   NoticeFont(bold);
   const double top = textFloor_ - (0.05 + printer_.TextHeight("X"));
-  printer_.SetFontSize(9);
-  printer_.SetFontBold(false);
-  printer_.SetFontItalic(false);
+  RowFont();
   if (!(TextBandTop > top)) return true;
   const double highest = LastTextBottom > 0 ? LastTextBottom + 0.05 : TableTop;
   if (top < highest) return false;
@@ -548,9 +554,7 @@ void LithologyPages::Notice(const char* text, bool bold) {
   printer_.SetCurrentY(TextBandTop + 0.05);
   printer_.Print(text, true);
   lowestPrinted_ = MaxValue(lowestPrinted_, printer_.CurrentY());
-  printer_.SetFontSize(9);
-  printer_.SetFontBold(false);
-  printer_.SetFontItalic(false);
+  RowFont();
 }
 
 void LithologyPages::PrintRow(const entry::LithologyRecord& record, double fromDepth) {
