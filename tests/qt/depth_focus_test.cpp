@@ -14,35 +14,12 @@
 
 namespace {
 
-struct QtMainWindow : qt_testing::MainFormTest {
-  std::unique_ptr<qtui::QtBackend> backend;
-
+struct QtMainWindow : qt_testing::ShownMainFormTest {
   void SetUp() override {
-    backend = std::make_unique<qtui::QtBackend>();
-    backend->Bind(form);
-    form.Load();
-    form.Show();
-    QWidget* window = backend->WindowOf(form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ShowForm();
     // The user clicks the "Sub-Surface Data" tab.
-    auto* tabs = window->findChild<QTabBar*>();
-    ASSERT_NE(tabs, nullptr);
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    ClickTab(2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.Data.Visible(); }));
-  }
-  void TearDown() override { backend.reset(); }
-
-  // The text field of a cell, where a click puts the caret.
-  QLineEdit* Edit(const forms::Control& cell) {
-    QWidget* widget = backend->WidgetOf(cell);
-    return widget ? widget->findChild<QLineEdit*>() : nullptr;
-  }
-  // The control whose widget holds the keyboard focus, once the event loop settles on it.
-  bool KeyboardFocusIn(const forms::Control& cell) {
-    return QTest::qWaitFor([&] {
-      qtui::ControlBinder* binder = backend->BinderOf(QApplication::focusWidget());
-      return binder && &binder->control() == &cell;
-    });
   }
 };
 

@@ -40,36 +40,23 @@ constexpr const char* kExitWarning =
 constexpr const char* kOpenWarning =
     "Opening a new log will overwrite all entered data!\r\n\r\nAre you sure you wish continue?";
 
-struct EnteredData : qt_testing::MainFormTest {
+struct EnteredData : qt_testing::ShownMainFormTest {
   testing_support::MemoryFileSystem fs;
   logfile::FileCommands files{form, fs};
-  std::unique_ptr<qtui::QtBackend> backend;
   int ended = 0;
 
   void SetUp() override {
     fs.AddFolder("/logs");
     form.endProgram = [this] { ++ended; };
     form.Open.Click = [this] { files.Open_Click(); };
-    backend = std::make_unique<qtui::QtBackend>();
-    backend->Bind(form);
-    form.Load();
-    form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+    ShowForm();
     Settle();
   }
   void TearDown() override {
-    backend.reset();
+    ShownMainFormTest::TearDown();
     EXPECT_TRUE(desktop.AllAnswered());
   }
 
-  QWidget* Window() { return backend->WindowOf(form); }
-  QWidget* W(const Control& control) { return backend->WidgetOf(control); }
-  // The text field of a one-line field or cell.
-  QLineEdit* Edit(const Control& control) {
-    QWidget* widget = W(control);
-    auto* edit = qobject_cast<QLineEdit*>(widget);
-    return edit ? edit : widget->findChild<QLineEdit*>();
-  }
   // The log read from a file, as File > Open does it.
   void Open(const LogFileContents& log) {
     fs.AddFile("/logs/open.cvn", logfile::FormatLogFile(log));
@@ -85,12 +72,6 @@ struct EnteredData : qt_testing::MainFormTest {
     const auto file = fs.At("/logs/saved.cvn");
     EXPECT_TRUE(file.has_value());
     return logfile::ParseLogFile(file ? file->bytes : "").value_or(LogFileContents{});
-  }
-  void ClickTab(int tab) {
-    auto* tabs = Window()->findChild<QTabBar*>();
-    ASSERT_NE(tabs, nullptr);
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab - 1).center());
-    Settle();
   }
   void Click(const Control& control) {
     QWidget* target = Edit(control);
@@ -120,14 +101,6 @@ struct EnteredData : qt_testing::MainFormTest {
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     qApp->notify(target, &wheel);
     Settle();
-  }
-  // The control whose widget holds the keyboard focus.
-  const Control* KeyboardFocus() {
-    qtui::ControlBinder* binder = backend->BinderOf(QApplication::focusWidget());
-    return binder ? &binder->control() : nullptr;
-  }
-  bool KeyboardFocusIn(const Control& control) {
-    return QTest::qWaitFor([&] { return KeyboardFocus() == &control; }, 2000);
   }
 };
 
